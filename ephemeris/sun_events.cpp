@@ -1,0 +1,114 @@
+#include "sun_events.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace biteclock {
+
+SkyPosition sunPosition(double t, double tt) {
+    const double l = frac(0.779072 + 0.00273790931 * t) * P2;
+    const double g = frac(0.993126 + 0.0027377785 * t) * P2;
+    const double v = 0.39785 * std::sin(l) - 0.01 * std::sin(l - g) + 0.00333 * std::sin(l + g) -
+                     0.00021 * tt * std::sin(l);
+    const double u = 1 - 0.03349 * std::cos(g) - 0.00014 * std::cos(2 * l) + 0.00008 * std::cos(l);
+    const double w = -0.0001 - 0.04129 * std::sin(2 * l) + 0.03211 * std::sin(g) + 0.00104 * std::sin(2 * l - g) -
+                     0.00035 * std::sin(2 * l + g) - 0.00008 * tt * std::sin(g);
+    double s = w / std::sqrt(u - v * v);
+    SkyPosition p;
+    p.rightAscension = l + std::atan(s / std::sqrt(1 - s * s));
+    s = v / std::sqrt(u);
+    p.declination = std::atan(s / std::sqrt(1 - s * s));
+    return p;
+}
+
+SunDay computeSunDay(const CalendarDate& date, const Observer& observer) {
+    const double z = std::cos(DR * 90.833);
+    const double l5 = observer.longitudeDeg / 360;
+    const double z0 = observer.zoneWestHours / 24;
+    const JulianDay jd = calendarToJulian(date.year, date.month, date.day);
+    double t = (jd.J - 2451545) + jd.F;
+    const double tt = t / 36525 + 1;
+    const double t0 = siderealAtZoneMidnight(t, z0, l5);
+    t = t + z0;
+
+    const SkyPosition p1 = sunPosition(t, tt);
+    t = t + 1;
+    SkyPosition p2 = sunPosition(t, tt);
+    if (p2.rightAscension < p1.rightAscension) {
+        p2.rightAscension = p2.rightAscension + P2;
+    }
+
+    const double sinLat = std::sin(observer.latitudeDeg * DR);
+    const double cosLat = std::cos(observer.latitudeDeg * DR);
+    const double a1 = p1.rightAscension;
+    const double d1 = p1.declination;
+    const double deltaA = p2.rightAscension - a1;
+    const double deltaD = p2.declination - d1;
+
+    SunDay day;
+    double a0 = a1;
+    double dec0 = d1;
+    double v0 = 0;
+    double v2 = 0;
+    for (int c0 = 0; c0 < 24; ++c0) {
+        const double p = (c0 + 1) / 24.0;
+        const double a2 = a1 + p * deltaA;
+        const double dec2 = d1 + p * deltaD;
+
+        const double l0 = t0 + c0 * K1;
+        const double l2 = l0 + K1;
+        const double h0 = l0 - a0;
+        const double h2 = l2 - a2;
+        const double h1 = (h2 + h0) / 2;
+        const double dec1 = (dec2 + dec0) / 2;
+        if (c0 == 0) {
+            v0 = sinLat * std::sin(dec0) + cosLat * std::cos(dec0) * std::cos(h0) - z;
+        }
+        v2 = sinLat * std::sin(dec2) + cosLat * std::cos(dec2) * std::cos(h2) - z;
+        if (sgn(v0) != sgn(v2)) {
+            const double v1 = sinLat * std::sin(dec1) + cosLat * std::cos(dec1) * std::cos(h1) - z;
+            if (const auto event = hourEvent(c0, v0, v1, v2)) {
+                if (v0 < 0 && v2 > 0) {
+                    day.rise = *event;
+                }
+                if (v0 > 0 && v2 < 0) {
+                    day.set = *event;
+                }
+            }
+        }
+        a0 = a2;
+        dec0 = dec2;
+        v0 = v2;
+    }
+    day.endValue = v2;
+    day.outcome = outcomeOf(day.rise || day.set, v2);
+    return day;
+}
+
+std::optional<SunTexts> sunTexts(const SunDay& day, const ClockDesignators& designators) {
+    switch (day.outcome) {
+    case DayOutcome::StaysDown:
+        return SunTexts{"Stays Down", "No Set", "0 hrs"};
+    case DayOutcome::StaysUp:
+        return SunTexts{"No Rise", "Stays Up", "24 hrs"};
+    case DayOutcome::Undetermined:
+        return std::nullopt;
+    case DayOutcome::Events:
+        break;
+    }
+    const ClockTime rise = day.rise.value_or(ClockTime{});
+    const ClockTime set = day.set.value_or(ClockTime{});
+    int minutes = (set.hour * 60 + set.minute) - (rise.hour * 60 + rise.minute);
+    if (minutes < 0) {
+        minutes += 24 * 60;
+    }
+    char length[16];
+    std::snprintf(length, sizeof length, "%02d : %02d", minutes / 60, minutes % 60);
+    SunTexts texts;
+    texts.sunrise = day.rise ? eventClockText(*day.rise, designators) : "No Rise";
+    texts.sunset = day.set ? eventClockText(*day.set, designators) : "No Set";
+    texts.dayLength = length;
+    return texts;
+}
+
+} // namespace biteclock
