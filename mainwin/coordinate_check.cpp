@@ -41,24 +41,23 @@ CoordinateMessage invalidCharacters() {
             QStringLiteral("Please use only Numeric characters in these boxes. "), Icon::Critical};
 }
 
-} // namespace
+// Each step below tells whether the check ends at it; a step that ends it has put its messages, the
+// field to focus and the fields it rewrote into the outcome.
 
-CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString& programTitle) {
-    CoordinateOutcome out;
-    out.fields = fields;
-    CoordinateFields& f = out.fields;
-
-    if (f.name.isEmpty()) {
-        out.messages.append(
-            {programTitle,
-             QStringLiteral(
-                 "No name has been entered for your location. Please enter a name.\r\n"
-                 "If this is the first time you are using this program, please enter your "
-                 "location coordinates by selecting  | Settings | Program Settings | on the menu bar"),
-             Icon::Critical});
-        return out;
+bool endsAtName(CoordinateOutcome& out, const QString& programTitle) {
+    if (!out.fields.name.isEmpty()) {
+        return false;
     }
+    out.messages.append(
+        {programTitle,
+         QStringLiteral("No name has been entered for your location. Please enter a name.\r\n"
+                        "If this is the first time you are using this program, please enter your "
+                        "location coordinates by selecting  | Settings | Program Settings | on the menu bar"),
+         Icon::Critical});
+    return true;
+}
 
+bool endsAtEmptyField(CoordinateOutcome& out) {
     struct Named {
         CoordinateField field;
         const char* name;
@@ -71,7 +70,7 @@ CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString
         {CoordinateField::LatitudeMinutes, "Latitude minutes."},
     };
     for (const Named& n : kEmptyOrder) {
-        if (fieldText(f, n.field).isEmpty()) {
+        if (fieldText(out.fields, n.field).isEmpty()) {
             const QString name = QLatin1String(n.name);
             out.focus = n.field;
             out.focusBeforeMessages = true;
@@ -79,10 +78,13 @@ CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString
                                  QStringLiteral("No value was entered for ") + name +
                                      QStringLiteral(" Please re-enter the ") + name,
                                  Icon::Critical});
-            return out;
+            return true;
         }
     }
+    return false;
+}
 
+bool endsAtRange(CoordinateOutcome& out, const QString& programTitle) {
     struct Range {
         CoordinateField field;
         bool (*fails)(double);
@@ -101,66 +103,88 @@ CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString
          "Time zone is not within GMT standard. Please re-enter time zone between -12 and +13"},
     };
     for (const Range& r : kRanges) {
-        QString& text = fieldText(f, r.field);
+        QString& text = fieldText(out.fields, r.field);
         if (r.fails(leading(text))) {
             out.messages.append({programTitle, QLatin1String(r.message), Icon::Critical});
             text.clear();
             out.focus = r.field;
-            return out;
+            return true;
         }
     }
+    return false;
+}
 
+bool endsAtNegative(CoordinateOutcome& out) {
     static constexpr CoordinateField kNegativeOrder[] = {
         CoordinateField::LongitudeMinutes, CoordinateField::LatitudeMinutes,
         CoordinateField::LongitudeDegrees, CoordinateField::LatitudeDegrees};
     std::optional<CoordinateField> firstNegative;
     for (const CoordinateField c : kNegativeOrder) {
-        if (!firstNegative && leading(fieldText(f, c)) < 0) {
+        if (!firstNegative && leading(fieldText(out.fields, c)) < 0) {
             firstNegative = c;
         }
     }
-    if (firstNegative) {
-        // The user is taken to the value to look at again.
-        out.focus = *firstNegative;
-        out.messages.append(
-            {QStringLiteral(" Negative Values - Use (N or S) or (W or E)"),
-             QStringLiteral("Negative values for latitude and longitude are not valid.\r"
-                            "Some publications may represent latitude & longitude as negative "
-                            "values. Usually the Southern Hemisphere and longitudes West of "
-                            "Greenwich are represented this way.\r"
-                            "Please use the (N or S) or (W or E) settings to correct this problem."),
-             Icon::Critical});
-        for (const CoordinateField c : kNegativeOrder) {
-            QString& text = fieldText(f, c);
-            if (!strict(text)) {
-                out.messages.append(invalidCharacters());
-                out.focus = c;
-                return out;
-            }
-            text = printNumber(std::fabs(leading(text)));
-        }
-        return out;
+    if (!firstNegative) {
+        return false;
     }
+    // The user is taken to the value to look at again.
+    out.focus = *firstNegative;
+    out.messages.append(
+        {QStringLiteral(" Negative Values - Use (N or S) or (W or E)"),
+         QStringLiteral("Negative values for latitude and longitude are not valid.\r"
+                        "Some publications may represent latitude & longitude as negative "
+                        "values. Usually the Southern Hemisphere and longitudes West of "
+                        "Greenwich are represented this way.\r"
+                        "Please use the (N or S) or (W or E) settings to correct this problem."),
+         Icon::Critical});
+    for (const CoordinateField c : kNegativeOrder) {
+        QString& text = fieldText(out.fields, c);
+        if (!strict(text)) {
+            out.messages.append(invalidCharacters());
+            out.focus = c;
+            return true;
+        }
+        text = printNumber(std::fabs(leading(text)));
+    }
+    return true;
+}
 
+// Degrees and minutes become whole numbers; the check ends here only at a text that is no number.
+bool endsAtWholeNumbers(CoordinateOutcome& out) {
     static constexpr CoordinateField kWholeOrder[] = {
         CoordinateField::LatitudeDegrees, CoordinateField::LatitudeMinutes, CoordinateField::LongitudeMinutes,
         CoordinateField::LongitudeDegrees};
     for (const CoordinateField c : kWholeOrder) {
-        QString& text = fieldText(f, c);
+        QString& text = fieldText(out.fields, c);
         if (!strict(text)) {
             out.messages.append(invalidCharacters());
             out.focus = c;
-            return out;
+            return true;
         }
         text = printNumber(std::floor(leading(text)));
     }
+    return false;
+}
 
-    if (!strict(f.gmt)) {
+bool endsAtOffset(CoordinateOutcome& out) {
+    if (!strict(out.fields.gmt)) {
         out.messages.append(invalidCharacters());
         out.focus = CoordinateField::Gmt;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString& programTitle) {
+    CoordinateOutcome out;
+    out.fields = fields;
+    if (endsAtName(out, programTitle) || endsAtEmptyField(out) || endsAtRange(out, programTitle) ||
+        endsAtNegative(out) || endsAtWholeNumbers(out) || endsAtOffset(out)) {
         return out;
     }
-    out.offsetHours = leading(f.gmt);
+    out.offsetHours = leading(out.fields.gmt);
     out.passed = true;
     return out;
 }
