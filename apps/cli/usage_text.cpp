@@ -1,0 +1,57 @@
+#include "cli_options.h"
+
+namespace biteclock::cli {
+
+std::string usageText() {
+    return R"(Usage: biteclock-cli COMMAND [OPTIONS]
+
+Solunar fishing almanac: sun and moon times, fishing periods and the day's prediction.
+
+Commands:
+  day    [--date YYYY-MM-DD] [LOCATION] [--format text|json|csv]
+         One day, as the Biteclock window shows it (today when no date is given).
+  range  --from YYYY-MM-DD --days N [LOCATION] [--format json|csv]
+         N consecutive days, one JSON object (JSON Lines) or CSV row per day.
+  table  --year Y [--gmt H | --tz ZONE | --place NAME] [--format text|json|csv]
+         The 31 new and full moons that start at the first new moon of year Y; with --tz or
+         --place each in the offset of its own date.
+  calendar --month YYYY-MM --output FILE.pdf [--paper a4|letter]
+           [--with prediction,sun,moon,periods,phases] [LOCATION]
+         The month's printed calendar page as a landscape PDF file (--output - writes it to
+         standard output). Without --paper and --with the choices last used in Biteclock's print
+         window are taken; --with none prints the day numbers only. The page takes one offset
+         (--gmt), not --tz or --place.
+  places NAME [--format text|json]
+         The towns whose name contains NAME (accents optional), best first: name, state,
+         country, latitude, longitude, zone and population. "NAME, PART" keeps the towns whose
+         state or country contains PART ("Portland, Maine").
+
+Location (whatever is not given comes from the current location stored by Biteclock, as
+its window computes with it):
+  --lat L          latitude, decimal degrees north positive (40.7, -33.87) or DD:MM with N/S (40:30S)
+  --lon L          longitude, decimal degrees east positive (-74, 151.2) or DDD:MM with E/W (74:00W)
+  --gmt H          hours east of Greenwich, -12 to 13, fractions allowed (-4, 9.5)
+  --tz ZONE        a time zone instead of --gmt: an IANA name (America/New_York) or local, the
+                   computer's zone; each date is computed in its own offset (below)
+  --place NAME     the best match of "places NAME": its coordinates and zone (instead of --lat,
+                   --lon, --gmt, --tz and --location)
+  --location NAME  a location saved in Biteclock
+  --south          show the Moon pictures as seen from the southern hemisphere
+
+A date's offset in a zone is the zone's offset from Greenwich at 12:00 noon local time that day,
+and all of the day's times are given in it: on the two days a year when the clocks change, times
+before the change are shown in the day's noon offset. JSON and CSV give it as utc_offset (hours
+east) and, with --tz or --place, the zone's name as zone.
+
+Numbers are written plainly: at most one sign, digits and an optional fraction (-4, 9.5).
+Dates run from 1901-01-01 to 2200-12-31.
+  --help           this text
+  --version        the version
+
+Exit codes: 0 done; 1 the output or the file could not be written; 2 bad input (an option, or a
+stored value that Biteclock's settings panel refuses). Each problem is one line on standard
+error; after bad input nothing is written to standard output.
+)";
+}
+
+} // namespace biteclock::cli
