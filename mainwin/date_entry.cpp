@@ -3,6 +3,7 @@
 #include "daily_refresh.h"
 #include "date_rules.h"
 #include "date_serial.h"
+#include "fitted_line_edit.h"
 #include "number_print.h"
 #include "number_text.h"
 #include "spinner.h"
@@ -10,32 +11,29 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 using biteclock::DateSerial;
-
-namespace {
-
-// Where the fields sit, in twips from the group's left edge.
-constexpr int kFieldTop = 330;
-constexpr int kDayWidth = 405;
-constexpr int kMonthWidth = 1650;
-constexpr int kSpinnerWidth = 255;
-constexpr int kYearLeft = 2700;
-constexpr int kYearWidth = 600;
-constexpr int kSecondRowTop = 780;
-
-} // namespace
 
 DateEntry::DateEntry(biteclock::AlmanacDay& day, const Clock& clock, DateEntryHost& host, QWidget* parent)
     : QGroupBox(tr("Date"), parent)
     , day_(day)
     , clock_(clock)
     , host_(host) {
-    Text1_ = new QLineEdit(this);
+    // A day as the arrows write it (" 16") or as typed, up to three digits.
+    Text1_ = new FittedLineEdit({QStringLiteral("000"), QStringLiteral(" 00")}, this);
     Text1_->setAlignment(Qt::AlignRight);
     Text1_->setMaxLength(4);
     Text1_->setAccessibleName(tr("Day"));
@@ -47,9 +45,13 @@ DateEntry::DateEntry(biteclock::AlmanacDay& day, const Clock& clock, DateEntryHo
     for (int month = 1; month <= 12; ++month) {
         Combo1_->addItem(QString::fromUtf8(biteclock::monthName(month)));
     }
+    Combo1_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Combo1_->setAccessibleName(tr("Month"));
-    Text10_ = new QLineEdit(this);
+    Text10_ = new FittedLineEdit({QStringLiteral("0000")}, this);
     Text10_->setAlignment(Qt::AlignRight);
+    Text10_->setMaxLength(4);
+    Text10_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text10_));
     Text10_->setAccessibleName(tr("Year"));
     UpDown2_ = new Spinner(this);
     UpDown2_->setBuddy(Text10_);
@@ -58,14 +60,23 @@ DateEntry::DateEntry(biteclock::AlmanacDay& day, const Clock& clock, DateEntryHo
     Label10_ = new QLabel(this);
     Command7_ = new QPushButton(QStringLiteral("&Today"), this);
     Command7_->setAutoDefault(false);
+    // The button comes and goes with the date; the group keeps its size.
+    QSizePolicy todayPolicy = Command7_->sizePolicy();
+    todayPolicy.setRetainSizeWhenHidden(true);
+    Command7_->setSizePolicy(todayPolicy);
 
-    const int rowHeight = Text1_->sizeHint().height();
-    Text10_->setGeometry(twips(kYearLeft), twips(kFieldTop), twips(kYearWidth), rowHeight);
-    UpDown2_->setGeometry(twips(kYearLeft + kYearWidth), twips(kFieldTop), twips(kSpinnerWidth), rowHeight);
-    Label10_->setGeometry(twips(150), twips(kSecondRowTop), twips(1800), rowHeight);
-    Command7_->setGeometry(twips(2250), twips(kSecondRowTop), twips(1305), rowHeight + 2);
-    setMinimumSize(twips(3750), twips(kSecondRowTop) + rowHeight + 10);
+    auto* rows = new QVBoxLayout(this);
+    fieldRow_ = new QHBoxLayout;
+    fieldRow_->setSpacing(0); // a spinner sits against its field; placeFields spaces the fields
+    rows->addLayout(fieldRow_);
+    auto* secondRow = new QHBoxLayout;
+    secondRow->addWidget(Label10_);
+    secondRow->addStretch();
+    secondRow->addWidget(Command7_);
+    rows->addLayout(secondRow);
+    fitWeekdayLabel();
 
+    // The date entry's own keys of the day field come before its spinner's: installed after binding.
     Text1_->installEventFilter(this);
     Combo1_->installEventFilter(this);
     Text10_->installEventFilter(this);
@@ -76,22 +87,72 @@ DateEntry::DateEntry(biteclock::AlmanacDay& day, const Clock& clock, DateEntryHo
     connect(Command7_, &QPushButton::clicked, this, &DateEntry::Command7_Click);
 }
 
-int DateEntry::twips(int value) const {
-    return qRound(value * logicalDpiX() / 1440.0);
+void DateEntry::fitWeekdayLabel() {
+    int widest = 0;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        widest = std::max(widest, Label10_->fontMetrics().horizontalAdvance(
+                                      QString::fromUtf8(biteclock::weekdayName(weekday))));
+    }
+    Label10_->setMinimumWidth(widest + 2 * Label10_->margin() + 2 * Label10_->frameWidth());
+}
+
+void DateEntry::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (fieldRow_ == nullptr) {
+        return; // still being built
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitWeekdayLabel();
+    }
+    if (event->type() == QEvent::StyleChange) {
+        placeFields(monthFirst_); // the style's own spacing between the fields
+    }
 }
 
 void DateEntry::placeFields(bool monthFirst) {
-    const int rowHeight = Text1_->sizeHint().height();
-    const int top = twips(kFieldTop);
-    if (monthFirst) {
-        Combo1_->setGeometry(twips(135), top, twips(kMonthWidth), rowHeight);
-        Text1_->setGeometry(twips(1845), top, twips(kDayWidth), rowHeight);
-        UpDown1_->setGeometry(twips(2250), top, twips(kSpinnerWidth), rowHeight);
-    } else {
-        Text1_->setGeometry(twips(150), top, twips(kDayWidth), rowHeight);
-        Combo1_->setGeometry(twips(900), top, twips(kMonthWidth), rowHeight);
-        UpDown1_->setGeometry(twips(560), top, twips(kSpinnerWidth), rowHeight);
+    monthFirst_ = monthFirst;
+    while (QLayoutItem* item = fieldRow_->takeAt(0)) {
+        delete item; // the layout's item, not the widget
     }
+    int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    if (gap < 0) {
+        gap = style()->layoutSpacing(QSizePolicy::LineEdit, QSizePolicy::ComboBox, Qt::Horizontal, nullptr,
+                                     this);
+    }
+    const auto addDay = [this] {
+        fieldRow_->addWidget(Text1_);
+        fieldRow_->addWidget(UpDown1_);
+    };
+    if (monthFirst) {
+        fieldRow_->addWidget(Combo1_);
+        fieldRow_->addSpacing(gap);
+        addDay();
+    } else {
+        addDay();
+        fieldRow_->addSpacing(gap);
+        fieldRow_->addWidget(Combo1_);
+    }
+    fieldRow_->addSpacing(gap);
+    fieldRow_->addWidget(Text10_);
+    fieldRow_->addWidget(UpDown2_);
+    fieldRow_->addStretch();
+
+    // The Tab key follows the fields as they read, then the "&Today" button.
+    QWidget* const first = monthFirst ? static_cast<QWidget*>(Combo1_) : Text1_;
+    QWidget* const second = monthFirst ? static_cast<QWidget*>(Text1_) : Combo1_;
+    setTabOrder(first, second);
+    setTabOrder(second, Text10_);
+    setTabOrder(Text10_, Command7_);
+}
+
+QList<QWidget*> DateEntry::fieldOrder() const {
+    QList<QWidget*> order;
+    for (int i = 0; i < fieldRow_->count(); ++i) {
+        if (QWidget* w = fieldRow_->itemAt(i)->widget()) {
+            order.append(w);
+        }
+    }
+    return order;
 }
 
 void DateEntry::showToday() {
@@ -139,10 +200,17 @@ bool DateEntry::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             Combo1_LostFocus();
         }
-    } else if (watched == Text10_ && event->type() == QEvent::FocusIn) {
-        Text10_GotFocus();
     } else if (watched == Text10_ && event->type() == QEvent::KeyPress) {
-        Text10_KeyPress();
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Text10_KeyPress(key);
+            return true;
+        }
+    } else if (watched == Text10_ && event->type() == QEvent::FocusOut) {
+        // The field's own context menu is no leaving; another window or control is.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            Text10_LostFocus();
+        }
     }
     return QGroupBox::eventFilter(watched, event);
 }
@@ -170,9 +238,29 @@ void DateEntry::Combo1_Click() {
     if (suppressDateEvents_) {
         return;
     }
+    if (!writingFields_) {
+        keepDayInMonth();
+    }
     day_.calcmoontime();
     monthEntryOpen_ = true;
     UpDown1_->setFocus();
+}
+
+void DateEntry::keepDayInMonth() {
+    const std::string dayText = Text1_->text().toStdString();
+    if (!biteclock::isNumberText(dayText)) {
+        return;
+    }
+    const double dayValue = biteclock::leadingNumber(dayText);
+    const double yearValue = biteclock::leadingNumber(Text10_->text().toStdString());
+    const int year = static_cast<int>(
+        std::clamp(std::floor(yearValue), double{biteclock::kFirstYear}, double{biteclock::kLastYear}));
+    const int last = biteclock::daysInMonth(year, Combo1_->currentIndex() + 1);
+    // A day of the month before (up to 31) is kept inside the month picked; 32, the day field's way
+    // of asking for the next month, still steps on.
+    if (dayValue > last && dayValue <= 31) {
+        Text1_->setText(QString::number(last));
+    }
 }
 
 void DateEntry::Combo1_Activated() {
@@ -192,29 +280,52 @@ void DateEntry::Combo1_LostFocus() {
 }
 
 void DateEntry::Text10_Change() {
+    if (Text10_->isModified()) {
+        return; // typed: applied on Enter or when the focus leaves the field
+    }
+    shownYear_ = Text10_->text();
     if (suppressDateEvents_) {
         return;
     }
-    if (yearKeyPending_) {
-        yearKeyPending_ = false;
-        return;
-    }
+    runYearChange();
+}
+
+void DateEntry::runYearChange() {
     biteclock::loadPhaseTableFor(day_, fieldsDate());
     host_.datechanged();
     host_.lundist();
 }
 
-void DateEntry::Text10_GotFocus() {
-    Text1_->setFocus();
+bool DateEntry::yearTyped() const {
+    return Text10_->isModified();
 }
 
-void DateEntry::Text10_KeyPress() {
-    UpDown2_->setFocus();
-    yearKeyPending_ = true;
+void DateEntry::Text10_KeyPress(int) {
+    Text10_LostFocus();
+    Text10_->selectAll(); // ready for the next year
+}
+
+void DateEntry::Text10_LostFocus() {
+    if (!Text10_->isModified()) {
+        return;
+    }
+    Text10_->setModified(false);
+    if (Text10_->text().isEmpty()) {
+        // Nothing typed is no year: the field shows the year it showed before.
+        const QSignalBlocker blocker(Text10_);
+        Text10_->setText(shownYear_);
+        return;
+    }
+    // The date change holds the year inside the almanac's years, as for a year written by code.
+    shownYear_ = Text10_->text();
+    if (!suppressDateEvents_) {
+        runYearChange();
+    }
 }
 
 void DateEntry::Command7_Click() {
     const QDate today = clock_.today();
+    const QScopedValueRollback<bool> writing(writingFields_, true);
     Text1_->setText(QString::number(today.day()));
     Combo1_->setCurrentIndex(today.month() - 1);
     Text10_->setText(QString::number(today.year()));
@@ -225,6 +336,7 @@ void DateEntry::Command7_Click() {
 }
 
 void DateEntry::normaliseFields() {
+    Text10_->setModified(false); // whatever was typed is entered now
     const double year = biteclock::leadingNumber(Text10_->text().toStdString());
     if (year > biteclock::kLastYear) {
         Text10_->setText(QString::number(biteclock::kLastYear));
@@ -238,6 +350,7 @@ void DateEntry::normaliseFields() {
     const bool dayOk = biteclock::isNumberText(dayText) && biteclock::leadingNumber(dayText) == f.day;
     if (!dayOk || Combo1_->currentIndex() != f.monthIndex ||
         biteclock::leadingNumber(Text10_->text().toStdString()) != f.year) {
+        const QScopedValueRollback<bool> writing(writingFields_, true);
         Text1_->setText(QString::number(f.day));
         if (Combo1_->currentIndex() != f.monthIndex) {
             Combo1_->setCurrentIndex(f.monthIndex);
@@ -261,6 +374,7 @@ void DateEntry::normaliseQuietly() {
     // normalised without running the date handling a second time.
     const bool suppressed = suppressDateEvents_;
     suppressDateEvents_ = true;
+    const QScopedValueRollback<bool> writing(writingFields_, true);
     Text1_->setText(QString::number(f.day));
     Combo1_->setCurrentIndex(f.monthIndex);
     Text10_->setText(QString::number(f.year));
@@ -268,6 +382,7 @@ void DateEntry::normaliseQuietly() {
 }
 
 void DateEntry::showDate(const biteclock::CalendarDate& date) {
+    const QScopedValueRollback<bool> writing(writingFields_, true);
     Text1_->setText(QString::number(date.day));
     Combo1_->setCurrentIndex(date.month - 1);
     Text10_->setText(QString::number(date.year));
@@ -279,9 +394,4 @@ void DateEntry::setTodayShown(bool shown) {
 
 void DateEntry::focusDaySpinner() {
     UpDown1_->setFocus();
-}
-
-void DateEntry::refreshFinished() {
-    suppressDateEvents_ = false;
-    yearKeyPending_ = false;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,7 +28,9 @@ public:
 /// spinner, the weekday and the "&Today" button, with every way of entering a date. Each path ends
 /// with the host's date change and lunar distance, and the cascades between the fields are real: a
 /// month set from code runs the month list's click handling, a year written from code the year
-/// field's change handling.
+/// field's change handling. A year typed into the year field waits until Enter or until the focus
+/// leaves the field; a month the user picks keeps the day inside it (31 January, then February, is
+/// the last day of February). Every field is as wide as its widest text in its font and style.
 class DateEntry : public QGroupBox {
     Q_OBJECT
 public:
@@ -38,9 +41,11 @@ public:
     /// window's first refresh clears them.
     void showToday();
 
-    /// The day field, month list and day spinner at their places for the date order, given in twips
-    /// from the group's left edge.
+    /// The date order of the fields, left to right and for the Tab key: the month list before the day
+    /// field (with its spinner) when the month comes first, after it otherwise; the year last.
     void placeFields(bool monthFirst);
+    /// The fields of the first row in their order from left to right.
+    QList<QWidget*> fieldOrder() const;
 
     /// "day month-name year" from the three fields, for example "15 March 2000".
     QString almanacDateText() const;
@@ -53,9 +58,6 @@ public:
     /// Shows the weekday name of a weekday number (1 = Sunday); other numbers leave it empty.
     void weakday();
     void setWeekdayNumber(int weekday) { weekdayNumber_ = weekday; }
-
-    /// Pixels for a distance in twips at this screen's resolution.
-    int twips(int value) const;
 
     /// Brings the three fields into the supported calendar (a year clamped into 1901 to 2200, a day 0
     /// or past the month's end stepped into the month before or after). Each write runs its field's own
@@ -72,11 +74,12 @@ public:
 
     /// The daily refresh starts: the field handling runs again from now on.
     void refreshStarted() { suppressDateEvents_ = false; }
-    /// The daily refresh is done: a key typed into the year field before it no longer counts.
-    void refreshFinished();
+    /// The daily refresh is done.
+    void refreshFinished() { suppressDateEvents_ = false; }
 
     bool suppressDateEvents() const { return suppressDateEvents_; }
-    bool yearKeyPending() const { return yearKeyPending_; }
+    /// Whether the year field holds a typed year not yet applied.
+    bool yearTyped() const;
 
     QLineEdit* Text1() const { return Text1_; } ///< day
     Spinner* UpDown1() const { return UpDown1_; }
@@ -94,22 +97,35 @@ public:
     void Combo1_Activated();
     void Combo1_LostFocus();
     void Text10_Change();
-    void Text10_GotFocus();
-    void Text10_KeyPress();
+    /// Enter in the year field: the typed year is applied.
+    void Text10_KeyPress(int key);
+    /// The focus leaves the year field: the typed year is applied.
+    void Text10_LostFocus();
     void Command7_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// The year field's handling for its present text: the table, the date change, the distance.
+    void runYearChange();
+    /// A month picked by the user: a day past the month's last day becomes its last day.
+    void keepDayInMonth();
+    /// The weekday line keeps the width of the longest weekday name.
+    void fitWeekdayLabel();
+
     biteclock::AlmanacDay& day_;
     const Clock& clock_;
     DateEntryHost& host_;
     int weekdayNumber_ = 0;
     bool suppressDateEvents_ = false;
-    bool yearKeyPending_ = false;
+    bool monthFirst_ = false;
     bool monthEntryOpen_ = false; ///< a month chosen whose entry has not ended yet
+    bool writingFields_ = false;  ///< the fields are written by code, not by the user
+    QString shownYear_;           ///< the year field's text before the user typed into it
 
+    QHBoxLayout* fieldRow_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     Spinner* UpDown1_ = nullptr;
     QComboBox* Combo1_ = nullptr;

@@ -1,7 +1,9 @@
 #include "day_view.h"
 
+#include "clock_designators.h"
 #include "distance_gauge.h"
 #include "field_tips.h"
+#include "fitted_line_edit.h"
 #include "icon_provider.h"
 #include "packed_colour.h"
 
@@ -22,12 +24,28 @@ namespace {
 
 constexpr int kMoonSide = 48;
 
-QLineEdit* valueField(QWidget* parent, const QString& name, int width = 78) {
-    auto* field = new QLineEdit(parent);
+/// Every text a time field can show: the clock texts with the desktop's designators, the day length,
+/// and the texts for a day without a rise or a set of the Sun or the Moon.
+QStringList timeSamples() {
+    const biteclock::ClockDesignators designators = platformClockDesignators();
+    return {QStringLiteral("00:00 ") + QString::fromStdString(designators.am),
+            QStringLiteral("00:00 ") + QString::fromStdString(designators.pm),
+            QStringLiteral("00 : 00"),
+            QStringLiteral("24 hrs"),
+            QStringLiteral("No moonrise"),
+            QStringLiteral("No moonset"),
+            QStringLiteral("Stays Down"),
+            QStringLiteral("Stays Up"),
+            QStringLiteral("No Rise"),
+            QStringLiteral("No Set")};
+}
+
+/// A read-only field as wide as the widest of `samples` in its font and style.
+QLineEdit* valueField(QWidget* parent, const QString& name, const QStringList& samples = timeSamples()) {
+    auto* field = new FittedLineEdit(samples, parent);
     field->setAccessibleName(name);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
-    field->setFixedWidth(width);
     field->setAlignment(Qt::AlignCenter);
     return field;
 }
@@ -131,7 +149,7 @@ void DayView::buildSunAndMoon(QWidget* parent) {
     moon->addWidget(Image3, 0, 2, 2, 1, Qt::AlignCenter);
     auto* ageRow = new QHBoxLayout;
     auto* ageCaption = new QLabel(QObject::tr("Age (days)"), moonFrame);
-    Text9 = valueField(moonFrame, QObject::tr("Moon age"), 36);
+    Text9 = valueField(moonFrame, QObject::tr("Moon age"), {QStringLiteral("00")});
     ageCaption->setBuddy(Text9);
     ageRow->addWidget(ageCaption);
     ageRow->addWidget(Text9);
@@ -192,11 +210,14 @@ void DayView::buildPeriodsAndPrediction(QWidget* parent) {
                    {"Good", QColor(0, 255, 0)},
                    {"Fair", QColor(255, 255, 128)},
                    {"Poor", QColor(255, 255, 255)}};
+    // The legend's boxes stand as tall as the capitals of the captions beside them.
+    const int side = predictionFrame->fontMetrics().capHeight() + 4;
     int row = 0;
     for (const auto& entry : kLegend) {
         const QString text = QLatin1String(entry.text);
         legend->addWidget(
-            colourBox(predictionFrame, entry.colour, QSize(14, 14), text + QObject::tr(" colour")), row, 0);
+            colourBox(predictionFrame, entry.colour, QSize(side, side), text + QObject::tr(" colour")), row,
+            0);
         legend->addWidget(new QLabel(text, predictionFrame), row, 1);
         ++row;
     }

@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -177,6 +178,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MSChart1) {
+        if (event->type() == QEvent::FocusIn) {
+            chartFocusFrame_->setWidget(MSChart1);
+        } else if (event->type() == QEvent::FocusOut) {
+            chartFocusFrame_->setWidget(nullptr);
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == Text11) {
         if (event->type() == QEvent::FocusOut) {
             Text11_LostFocus();

@@ -29,6 +29,7 @@ class PrintCalendarWindow;
 class PrintService;
 class PredictionChart;
 class QAction;
+class QFocusFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -206,7 +207,8 @@ private:
     FileChooser* files_ = nullptr;
     biteclock::DateSerial graphFirst_ = 0; ///< the date of the graph's first row
     QGroupBox* graphDaysFrame = nullptr;
-    QStackedWidget* graphStack_ = nullptr; ///< the graph's page, or the settings panel in its place
+    QStackedWidget* graphStack_ = nullptr;   ///< the graph's page, or the settings panel in its place
+    QFocusFrame* chartFocusFrame_ = nullptr; ///< round the chart while it has the focus
     ActivationWatcher* watcher_ = nullptr;
     JournalWindow* journal_ = nullptr;
     TripsWindow* trips_ = nullptr;

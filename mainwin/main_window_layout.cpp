@@ -8,6 +8,7 @@
 #include "date_rules.h"
 #include "date_serial.h"
 #include "distance_gauge.h"
+#include "fitted_line_edit.h"
 #include "graph_days.h"
 #include "graph_fill.h"
 #include "icon_provider.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +44,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
@@ -121,8 +124,14 @@ void MainWindow::buildGraphPage(QWidget* central) {
     graphStack_ = new QStackedWidget(central);
     auto* graphArea = new QWidget(graphStack_);
     auto* graphLayout = new QVBoxLayout(graphArea);
-    graphLayout->setContentsMargins(0, 0, 0, 0);
     MSChart1 = new PredictionChart(graphArea);
+    // The chart draws no focus of its own: the style's focus frame goes round it while it has the
+    // focus, in the margin the page keeps for it.
+    chartFocusFrame_ = new QFocusFrame(graphArea);
+    chartFocusFrame_->hide();
+    const int focusMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MSChart1);
+    graphLayout->setContentsMargins(focusMargin, focusMargin, focusMargin, 0);
+    MSChart1->installEventFilter(this);
     MSChart1->setMinimumSize(440, 300);
     graphLayout->addWidget(MSChart1, 1);
     MSChart1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -130,14 +139,12 @@ void MainWindow::buildGraphPage(QWidget* central) {
     graphDaysFrame = new QGroupBox(tr("Graph days"), graphArea);
     graphDaysFrame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* daysLayout = new QHBoxLayout(graphDaysFrame);
-    Text11 = new QLineEdit(graphDaysFrame);
-    Text11->setFixedWidth(40);
+    Text11 = new FittedLineEdit({QStringLiteral("000"), QStringLiteral(" 00")}, graphDaysFrame);
     Text11->setAlignment(Qt::AlignRight);
     Text11->installEventFilter(this);
     UpDown3 = new Spinner(graphDaysFrame);
     UpDown3->setBuddy(Text11);
     UpDown3->setRange(kMinGraphDays, kMaxGraphDays);
-    UpDown3->setFixedSize(17, Text11->sizeHint().height());
     daysLayout->addWidget(Text11);
     daysLayout->addWidget(UpDown3);
     daysLayout->addStretch();
@@ -162,6 +169,7 @@ void MainWindow::buildMenus() {
     mnuexportcal->setStatusTip(tr("Writes the fishing times of the days ahead as an iCalendar file"));
     file->addSeparator();
     mnuexit = file->addAction(QStringLiteral("&Exit"), this, &QWidget::close);
+    mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     mnualarm = settings->addAction(QStringLiteral("&Program Settings"), this, &MainWindow::mnualarm_Click);
@@ -203,6 +211,7 @@ void MainWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     mnuhelptopics = help->addAction(QStringLiteral("&Help Topics"), this, &MainWindow::mnuhelptopics_Click);
+    mnuhelptopics->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
     mnuabout = help->addAction(QStringLiteral("&About"), this, &MainWindow::mnuabout_Click);
 }

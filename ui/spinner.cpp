@@ -5,16 +5,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 Spinner::Spinner(QWidget* parent)
     : QWidget(parent)
     , up_(new QToolButton(this))
     , down_(new QToolButton(this)) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Not a Tab stop: the keyboard reaches the field, whose keys step the spinner.
+    setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
@@ -32,6 +36,29 @@ Spinner::Spinner(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, &Spinner::stepDown);
 }
 
+void Spinner::setBuddy(QLineEdit* buddy) {
+    buddy_ = buddy;
+    setKeyField(buddy);
+}
+
+void Spinner::setKeyField(QLineEdit* field) {
+    if (keyField_ == field) {
+        return;
+    }
+    if (keyField_ != nullptr) {
+        keyField_->removeEventFilter(this);
+    }
+    keyField_ = field;
+    if (field != nullptr) {
+        field->installEventFilter(this);
+    }
+    updateGeometry();
+}
+
+QLineEdit* Spinner::keyField() const {
+    return keyField_.data();
+}
+
 void Spinner::setRange(int minimum, int maximum) {
     minimum_ = minimum;
     maximum_ = maximum < minimum ? minimum : maximum;
@@ -43,19 +70,44 @@ void Spinner::setAutoRepeat(bool repeat) {
 }
 
 QSize Spinner::sizeHint() const {
-    return {17, 24};
+    // Without a field: a line of text in a field's frame.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int height =
+        keyField_ != nullptr ? keyField_->sizeHint().height() : fontMetrics().height() + 2 * (frame + 2);
+    return {std::max(height * 2 / 3, fontMetrics().height() * 2 / 3), height};
 }
 
-void Spinner::step(int direction) {
+int Spinner::stepsOfKey(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return 0;
+    }
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_PageUp:
+        return kPageSteps;
+    case Qt::Key_PageDown:
+        return -kPageSteps;
+    default:
+        return 0;
+    }
+}
+
+void Spinner::step(int steps) {
+    const int direction = steps > 0 ? 1 : -1;
+    const int count = std::abs(steps);
     if (buddy_ != nullptr) {
         const double read = std::floor(biteclock::leadingNumber(buddy_->text().toStdString()));
-        const int current =
-            read > maximum_ ? maximum_ : (read < minimum_ ? minimum_ : static_cast<int>(read));
-        int next = current + direction;
-        if (next > maximum_) {
-            next = wrap_ ? minimum_ : maximum_;
-        } else if (next < minimum_) {
-            next = wrap_ ? maximum_ : minimum_;
+        int next = read > maximum_ ? maximum_ : (read < minimum_ ? minimum_ : static_cast<int>(read));
+        for (int i = 0; i < count; ++i) {
+            next += direction;
+            if (next > maximum_) {
+                next = wrap_ ? minimum_ : maximum_;
+            } else if (next < minimum_) {
+                next = wrap_ ? maximum_ : minimum_;
+            }
         }
         const QString text = QString::number(next);
         if (text != buddy_->text()) {
@@ -63,21 +115,33 @@ void Spinner::step(int direction) {
             emit changed();
         }
     }
-    if (direction > 0) {
-        emit upClicked();
-    } else {
-        emit downClicked();
+    for (int i = 0; i < count; ++i) {
+        if (direction > 0) {
+            emit upClicked();
+        } else {
+            emit downClicked();
+        }
     }
 }
 
 void Spinner::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up) {
-        stepUp();
-    } else if (event->key() == Qt::Key_Down) {
-        stepDown();
+    const int steps = stepsOfKey(*event);
+    if (steps != 0) {
+        step(steps);
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+bool Spinner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == keyField_ && event->type() == QEvent::KeyPress && isEnabled()) {
+        const int steps = stepsOfKey(*static_cast<QKeyEvent*>(event));
+        if (steps != 0) {
+            step(steps);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Spinner::paintEvent(QPaintEvent* event) {

@@ -106,29 +106,6 @@ TEST_F(DateEntryTest, JanuaryDatesUseThePreviousYearsTable) {
     expectShowsDay(6, 1, 2001);
 }
 
-TEST_F(DateEntryTest, AMonthChosenAfterTheLastDayOfDecemberWasShown) {
-    MainWindow& w = openActive();
-    enterDate(31, 12, 2000);
-    // The user picks February: the list's click handling, then its loss of focus.
-    date().Combo1()->setFocus();
-    ASSERT_TRUE(date().Combo1()->hasFocus());
-    date().Combo1()->setCurrentIndex(1);
-    // 31 February does not exist: the entry steps on to 1 March.
-    expectShowsDay(1, 3, 2000);
-    EXPECT_EQ(w.focusWidget(), date().UpDown1());
-}
-
-TEST_F(DateEntryTest, TheYearFieldPassesTheFocusOnAndIgnoresTypedKeys) {
-    MainWindow& w = openActive();
-    date().Text10()->setFocus();
-    EXPECT_EQ(w.focusWidget(), date().Text1());
-    date().Text10_KeyPress();
-    EXPECT_TRUE(date().yearKeyPending());
-    date().Text10()->setText(QStringLiteral("1999")); // only clears the pending key
-    EXPECT_FALSE(date().yearKeyPending());
-    EXPECT_EQ(w.almanac().AlmanacDate, biteclock::dateSerial(2000, 3, 15));
-}
-
 TEST_F(DateEntryTest, ATypedDayWaitsForEnter) {
     open();
     const QString sunrise = window->dayView().Text2->text();

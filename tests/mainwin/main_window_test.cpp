@@ -20,9 +20,7 @@ TEST_F(MainWindowTest, FirstStartWithAnEmptyStore) {
 
     // Month first: the month list at the left, then the day and its spinner.
     EXPECT_TRUE(w.monthFirst());
-    EXPECT_EQ(date().Combo1()->x(), date().twips(135));
-    EXPECT_EQ(date().Text1()->x(), date().twips(1845));
-    EXPECT_EQ(date().UpDown1()->x(), date().twips(2250));
+    expectDateOrder(true);
     EXPECT_EQ(mainKey("daterep"), QStringLiteral("False"));
 
     ASSERT_EQ(messages.messages.size(), 1);
@@ -112,9 +110,7 @@ TEST_F(MainWindowTest, RestartKeepsWindowStateDateOrderAndChartSettings) {
     first.mnudaterep_Click();
     EXPECT_FALSE(first.monthFirst());
     EXPECT_EQ(mainKey("daterep"), QStringLiteral("True"));
-    EXPECT_EQ(date().Text1()->x(), date().twips(150));
-    EXPECT_EQ(date().Combo1()->x(), date().twips(900));
-    EXPECT_EQ(date().UpDown1()->x(), date().twips(560));
+    expectDateOrder(false);
     first.showMaximized();
     first.close();
     EXPECT_EQ(mainKey("winstate"), QStringLiteral("2"));
@@ -123,7 +119,7 @@ TEST_F(MainWindowTest, RestartKeepsWindowStateDateOrderAndChartSettings) {
     window.reset();
     MainWindow& second = open();
     EXPECT_FALSE(second.monthFirst());
-    EXPECT_EQ(date().Text1()->x(), date().twips(150));
+    expectDateOrder(false);
     EXPECT_TRUE(second.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(second.chartStyle(), 6);
     EXPECT_EQ(second.chartColourHex(), QStringLiteral("FF"));

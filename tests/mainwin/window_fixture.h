@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -65,6 +66,31 @@ protected:
         date().Combo1()->setCurrentIndex(month - 1);
         date().Text10()->setText(QString::number(year));
         date().Text1_KeyPress(Qt::Key_Return);
+    }
+
+    /// The date group reads in the date order: the month list left of the day field when the month
+    /// comes first, right of it otherwise, the day's spinner against the day field, the year last;
+    /// the layout keeps that order.
+    void expectDateOrder(bool monthFirst) {
+        date().layout()->activate();
+        const QRect day = date().Text1()->geometry();
+        const QRect spinner = date().UpDown1()->geometry();
+        const QRect month = date().Combo1()->geometry();
+        const QRect year = date().Text10()->geometry();
+        EXPECT_EQ(spinner.left(), day.right() + 1);
+        if (monthFirst) {
+            EXPECT_LT(month.right(), day.left());
+            EXPECT_LT(spinner.right(), year.left());
+        } else {
+            EXPECT_LT(spinner.right(), month.left());
+            EXPECT_LT(month.right(), year.left());
+        }
+        const QList<QWidget*> expected =
+            monthFirst ? QList<QWidget*>{date().Combo1(), date().Text1(), date().UpDown1(), date().Text10(),
+                                         date().UpDown2()}
+                       : QList<QWidget*>{date().Text1(), date().UpDown1(), date().Combo1(), date().Text10(),
+                                         date().UpDown2()};
+        EXPECT_EQ(date().fieldOrder(), expected);
     }
 
     QString shared(const char* key) const {

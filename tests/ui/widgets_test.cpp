@@ -5,7 +5,9 @@
 #include "qt_time_zone_source.h"
 #include "spinner.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +55,100 @@ TEST(Spinner, WithoutAFieldItOnlyReportsClicksAndArrowKeys) {
     EXPECT_EQ(up.count(), 1);
     EXPECT_EQ(down.count(), 1);
     EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(Spinner, TheKeysOfItsFieldStepItAndAPageIsTenStepsInOneChange) {
+    QLineEdit field;
+    Spinner spinner;
+    spinner.setBuddy(&field);
+    spinner.setRange(0, 59);
+    spinner.setWrapping(true);
+    QSignalSpy changed(&spinner, &Spinner::changed);
+    field.setText(QStringLiteral("30"));
+
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(field.text(), QStringLiteral("31"));
+    QTest::keyClick(&field, Qt::Key_Down);
+    QTest::keyClick(&field, Qt::Key_Down);
+    EXPECT_EQ(field.text(), QStringLiteral("29"));
+    EXPECT_EQ(changed.count(), 3);
+    QTest::keyClick(&field, Qt::Key_PageUp);
+    EXPECT_EQ(field.text(), QStringLiteral("39"));
+    EXPECT_EQ(changed.count(), 4);
+    // Ten steps across the end of a wrapping range: 55, 56 ... 59, 0, 1 ... 5.
+    field.setText(QStringLiteral("55"));
+    QTest::keyClick(&field, Qt::Key_PageUp);
+    EXPECT_EQ(field.text(), QStringLiteral("5"));
+    QTest::keyClick(&field, Qt::Key_PageDown);
+    EXPECT_EQ(field.text(), QStringLiteral("55"));
+    // Without wrapping a page stops at the end.
+    spinner.setWrapping(false);
+    QTest::keyClick(&field, Qt::Key_PageUp);
+    EXPECT_EQ(field.text(), QStringLiteral("59"));
+    EXPECT_EQ(changed.count(), 7);
+    // Other keys still type.
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_EQ(field.text(), QStringLiteral("5"));
+}
+
+TEST(Spinner, AFieldsOwnFilterInstalledAfterBindingKeepsItsKeys) {
+    QLineEdit field;
+    Spinner spinner;
+    spinner.setBuddy(&field);
+    field.setText(QStringLiteral("7"));
+    struct OwnArrows : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up) {
+                ++seen;
+                return true;
+            }
+            return false;
+        }
+    } own;
+    field.installEventFilter(&own);
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(own.seen, 1);
+    EXPECT_EQ(field.text(), QStringLiteral("7"));
+    QTest::keyClick(&field, Qt::Key_PageUp); // not the owner's: the spinner's
+    EXPECT_EQ(field.text(), QStringLiteral("17"));
+}
+
+TEST(Spinner, AKeyFieldClicksTheArrowsOfASpinnerWithRulesOfItsOwn) {
+    QLineEdit field;
+    Spinner spinner;
+    spinner.setKeyField(&field);
+    QSignalSpy up(&spinner, &Spinner::upClicked);
+    QSignalSpy down(&spinner, &Spinner::downClicked);
+    QTest::keyClick(&field, Qt::Key_Up);
+    QTest::keyClick(&field, Qt::Key_PageDown);
+    EXPECT_EQ(up.count(), 1);
+    EXPECT_EQ(down.count(), Spinner::kPageSteps);
+    EXPECT_EQ(field.text(), QString()); // the field itself is the owner's to step
+}
+
+TEST(Spinner, IsNoTabStopButTakesTheFocusFromCodeAndClicks) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* spinner = new Spinner(&window);
+    spinner->setBuddy(before);
+    auto* after = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    spinner->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), spinner);
+    // A click on an arrow gives it the focus too, as the date fields expect.
+    after->setFocus();
+    QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), spinner);
+    EXPECT_EQ(before->text(), QStringLiteral("1"));
+    // It stands as tall as its field.
+    EXPECT_EQ(spinner->sizeHint().height(), before->sizeHint().height());
 }
 
 TEST(QtTimeZoneSource, ReadsAZoneWithDaylightRulesInBothStates) {
