@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "spinner.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -196,8 +197,10 @@ bool DateEntry::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == Combo1_ && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Opening the list, or switching to another program, does not end the entry.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        // Opening the list, working in the open list, or switching to another program does not end
+        // the entry.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            !Combo1_->view()->isVisible()) {
             Combo1_LostFocus();
         }
     } else if (watched == Text10_ && event->type() == QEvent::KeyPress) {

@@ -119,7 +119,8 @@ TEST_F(DateKeysTest, AMonthPickedFromTheListKeepsTheDayInsideIt) {
     // With the mouse from the opened list.
     enterDate(31, 3, 2000);
     QComboBox* month = date().Combo1();
-    QTest::mouseClick(month, Qt::LeftButton);
+    month->setFocus();
+    month->showPopup();
     ASSERT_TRUE(month->view()->isVisible());
     const QModelIndex april = month->model()->index(3, 0);
     QTest::mouseClick(month->view()->viewport(), Qt::LeftButton, {},

@@ -114,7 +114,7 @@ TEST_F(MainWindowKeyboardTest, TheChartShowsItHasTheFocus) {
     ASSERT_EQ(w.focusWidget(), w.graphChart());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->widget(), w.graphChart());
-    EXPECT_TRUE(frame->geometry().contains(w.graphChart()->geometry()));
+    EXPECT_TRUE(frame->geometry().contains(w.graphChart()->QWidget::geometry()));
     QTest::keyClick(w.graphChart(), Qt::Key_Tab);
     EXPECT_FALSE(frame->isVisible());
 }
