@@ -309,21 +309,30 @@ void DateEntry::Text10_KeyPress(int) {
 }
 
 void DateEntry::Text10_LostFocus() {
+    // The date change holds the year inside the almanac's years, as for a year written by code.
+    if (takeTypedYear() && !suppressDateEvents_) {
+        runYearChange();
+    }
+}
+
+bool DateEntry::takeTypedYear() {
     if (!Text10_->isModified()) {
-        return;
+        return false;
     }
     Text10_->setModified(false);
     if (Text10_->text().isEmpty()) {
         // Nothing typed is no year: the field shows the year it showed before.
         const QSignalBlocker blocker(Text10_);
         Text10_->setText(shownYear_);
-        return;
+        return false;
     }
-    // The date change holds the year inside the almanac's years, as for a year written by code.
     shownYear_ = Text10_->text();
-    if (!suppressDateEvents_) {
-        runYearChange();
-    }
+    return true;
+}
+
+void DateEntry::refreshStarted() {
+    suppressDateEvents_ = false;
+    takeTypedYear();
 }
 
 void DateEntry::Command7_Click() {

@@ -72,8 +72,9 @@ public:
     void setTodayShown(bool shown);
     void focusDaySpinner();
 
-    /// The daily refresh starts: the field handling runs again from now on.
-    void refreshStarted() { suppressDateEvents_ = false; }
+    /// The daily refresh starts: the field handling runs again from now on, and a year typed but not
+    /// yet entered counts as entered (the refresh computes the fields as they stand).
+    void refreshStarted();
     /// The daily refresh is done.
     void refreshFinished() { suppressDateEvents_ = false; }
 
@@ -108,6 +109,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// Takes a typed year as entered; false when there was none, or when the field was emptied (it then
+    /// shows its year again).
+    bool takeTypedYear();
     /// The year field's handling for its present text: the table, the date change, the distance.
     void runYearChange();
     /// A month picked by the user: a day past the month's last day becomes its last day.

@@ -82,6 +82,19 @@ TEST_F(DateKeysTest, LeavingTheYearFieldAppliesTheTypedYearAndOnlyDigitsAreTyped
     expectShowsDay(15, 6, 1901);
 }
 
+TEST_F(DateKeysTest, ARefreshTakesATypedYearAsEntered) {
+    MainWindow& w = openActive();
+    QLineEdit* year = date().Text10();
+    clickAndSelectAll(year);
+    QTest::keyClicks(year, QStringLiteral("1999"));
+    // The settings panel's Apply, from its accelerator key, refreshes without moving the focus.
+    w.Activateform();
+    EXPECT_FALSE(date().yearTyped());
+    expectShowsDay(15, 3, 1999);
+    QTest::keyClick(year, Qt::Key_Return); // nothing typed since: nothing changes
+    expectShowsDay(15, 3, 1999);
+}
+
 TEST_F(DateKeysTest, TheYearSpinnerAndItsKeysApplyAtOnce) {
     MainWindow& w = openActive();
     QLineEdit* year = date().Text10();
