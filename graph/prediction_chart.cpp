@@ -1,5 +1,7 @@
 #include "prediction_chart.h"
 
+#include "chart_palette.h"
+#include "colour_contrast.h"
 #include "row_label_layout.h"
 
 #include <QAreaSeries>
@@ -7,6 +9,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,8 +81,6 @@ PredictionChart::PredictionChart(QWidget* parent)
 
     categories_->setTitleText(QStringLiteral("Future Dates"));
     categories_->setGridLineVisible(false);
-    labelBrush_ = categories_->labelsBrush();
-    categories_->setLabelsBrush(Qt::transparent);
     values_->setTitleText(QStringLiteral("Prediction %"));
     values_->setRange(0, ChartGeometry::kMaxValue);
     values_->setTickCount(6);
@@ -166,7 +167,9 @@ std::vector<int> PredictionChart::values() const {
 
 QColor PredictionChart::seriesColour() const {
     // Amber on a dark backdrop, navy on a light one.
-    return backdrop_.lightnessF() < 0.6 ? QColor(255, 196, 0) : QColor(0, 40, 120);
+    const QColor amber(255, 196, 0);
+    const QColor navy(0, 40, 120);
+    return colour_contrast::ratio(amber, backdrop_) >= colour_contrast::ratio(navy, backdrop_) ? amber : navy;
 }
 
 void PredictionChart::rebuildSeries() {
@@ -259,7 +262,17 @@ void PredictionChart::fillSeries() {
 }
 
 void PredictionChart::applyColours() {
+    // Around the plot the chart follows the window's palette; the plot itself has the user's colour.
+    const ChartPalette colours = ChartPalette::of(palette());
+    applyChartPalette(chart_, colours);
+    // The widget draws the date labels itself (see placeholderLabels).
+    labelBrush_ = colours.text;
+    categories_->setLabelsBrush(Qt::transparent);
+    focusColour_ = colours.focus;
     chart_->setPlotAreaBackgroundBrush(backdrop_);
+    const QColor onBackdrop = colour_contrast::blackOrWhiteOn(backdrop_);
+    values_->setGridLineColor(colour_contrast::mixed(backdrop_, onBackdrop, 0.35));
+
     const QColor ink = seriesColour();
     const QColor edge = ink.darker(160);
     if (auto* bars = qobject_cast<QBarSeries*>(series_)) {
@@ -274,13 +287,12 @@ void PredictionChart::applyColours() {
     } else if (auto* line = qobject_cast<QLineSeries*>(series_)) {
         line->setPen(QPen(ink, hasDepth(type_) ? 1.5 : 2.5));
     }
-    const QColor text = backdrop_.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
     for (QLineEdit* box : {Text18, Text3}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, backdrop_);
-        palette.setColor(QPalette::Window, backdrop_);
-        palette.setColor(QPalette::Text, text);
-        box->setPalette(palette);
+        QPalette boxPalette = box->palette();
+        boxPalette.setColor(QPalette::Base, backdrop_);
+        boxPalette.setColor(QPalette::Window, backdrop_);
+        boxPalette.setColor(QPalette::Text, onBackdrop);
+        box->setPalette(boxPalette);
         box->setAutoFillBackground(true);
     }
     viewport()->update();
@@ -418,8 +430,21 @@ void PredictionChart::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void PredictionChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyColours();
+    }
+}
+
+void PredictionChart::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
 void PredictionChart::focusOutEvent(QFocusEvent* event) {
     QChartView::focusOutEvent(event);
+    viewport()->update();
     // Opening a menu or switching to another program does not move the focus to another control.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason ||
         event->reason() == Qt::ActiveWindowFocusReason) {
@@ -444,7 +469,29 @@ void PredictionChart::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->setRenderHint(QPainter::Antialiasing);
     drawDepth(painter);
     drawRowLabels(painter);
+    if (hasFocus()) {
+        drawFocus(painter);
+    }
     painter->restore();
+}
+
+void PredictionChart::drawFocus(QPainter* painter) const {
+    // A frame along the view's edges, in the palette's highlight, with the chosen row marked.
+    constexpr int kWidth = 2;
+    painter->setPen(QPen(focusColour_, kWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(
+        QRectF(viewport()->rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+    if (current_ >= 0 && current_ < rowCount()) {
+        // Inside the plot the mark has to read on the user's colour instead.
+        const ChartGeometry chart = geometry();
+        const QRectF column(std::round(chart.leftX(current_)) + 1.5, std::round(chart.plotArea().top()) + 1.5,
+                            std::round(chart.columnWidth()) - 3, std::round(chart.plotArea().height()) - 3);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(colour_contrast::readableOn(focusColour_, backdrop_, colour_contrast::kGraphics),
+                             1, Qt::DashLine));
+        painter->drawRect(column);
+    }
 }
 
 void PredictionChart::drawDepth(QPainter* painter) const {

@@ -69,6 +69,8 @@ public:
     QAbstractSeries* series() const { return series_; }
     QBarCategoryAxis* categoryAxis() const { return categories_; }
     QValueAxis* valueAxis() const { return values_; }
+    /// The colour the widget draws the date labels in.
+    QColor rowLabelColour() const { return labelBrush_.color(); }
 
     /// The "Selected Date:" caption and the selected point's date, in a band above the plot.
     QLineEdit* Text18 = nullptr;
@@ -92,6 +94,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
@@ -110,6 +114,7 @@ private:
     QColor seriesColour() const;
     void drawDepth(QPainter* painter) const;
     void drawRowLabels(QPainter* painter) const;
+    void drawFocus(QPainter* painter) const;
 
     QChart* chart_ = nullptr;
     QAbstractSeries* series_ = nullptr;
@@ -119,6 +124,7 @@ private:
     QList<DepthFace> faces_;
     RowLabelLayout labelLayout_;
     QBrush labelBrush_;
+    QColor focusColour_;
     ChartType type_ = ChartType::Bar2D;
     QColor backdrop_{0, 128, 192};
     int current_ = -1;

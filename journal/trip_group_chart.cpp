@@ -1,5 +1,7 @@
 #include "trip_group_chart.h"
 
+#include "chart_palette.h"
+#include "colour_contrast.h"
 #include "trip_group_texts.h"
 
 #include <QBarCategoryAxis>
@@ -7,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QToolTip>
@@ -16,7 +19,6 @@
 namespace {
 
 const QColor kBarColour(46, 117, 182);
-const QColor kNoteColour(96, 96, 96);
 
 } // namespace
 
@@ -35,8 +37,6 @@ TripGroupChart::TripGroupChart(GroupMeasure measure, QWidget* parent)
 
     series_ = new QBarSeries;
     bars_ = new QBarSet(chart->title());
-    bars_->setColor(kBarColour);
-    bars_->setBorderColor(kBarColour.darker(130));
     series_->append(bars_);
     series_->setBarWidth(0.6);
     chart->addSeries(series_);
@@ -54,6 +54,7 @@ TripGroupChart::TripGroupChart(GroupMeasure measure, QWidget* parent)
     }
 
     setChart(chart);
+    applyColours();
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(320, 240);
     connect(chart, &QChart::plotAreaChanged, this, &TripGroupChart::placeNotes);
@@ -109,6 +110,28 @@ void TripGroupChart::setGroups(const std::vector<TripGroup>& groups) {
 
 QStringList TripGroupChart::categoryLabels() const {
     return categories_->categories();
+}
+
+void TripGroupChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyColours();
+        placeNotes();
+    }
+}
+
+void TripGroupChart::applyColours() {
+    const ChartPalette colours = ChartPalette::of(palette());
+    applyChartPalette(chart(), colours);
+    chart()->setPlotAreaBackgroundVisible(false);
+    const QColor bar =
+        colour_contrast::readableOn(kBarColour, colours.background, colour_contrast::kGraphics);
+    bars_->setColor(bar);
+    bars_->setBorderColor(colour_contrast::mixed(bar, colours.text, 0.4));
+    valueNoteColour_ = colours.text;
+    // The words in place of a bar are secondary: the palette's hint colour, readable on the window.
+    missingNoteColour_ = colour_contrast::readableOn(
+        palette().color(QPalette::Active, QPalette::PlaceholderText), colours.background);
 }
 
 void TripGroupChart::resizeEvent(QResizeEvent* event) {
@@ -175,7 +198,7 @@ void TripGroupChart::placeNotes() {
             }
         }
         item->setText(text);
-        item->setBrush(hasBar ? QBrush(kBarColour.darker(160)) : QBrush(kNoteColour));
+        item->setBrush(hasBar ? valueNoteColour_ : missingNoteColour_);
         const QPointF base =
             chart()->mapToPosition(QPointF(static_cast<double>(i), values_[i].value_or(0)), series_);
         const QRectF box = item->boundingRect();

@@ -4,6 +4,7 @@
 #include "trip_stats.h"
 
 #include <QChartView>
+#include <QColor>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -37,8 +38,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// Takes the chart's colours from the palette.
+    void applyColours();
     void placeNotes();
     QStringList categoryTexts(bool wrapNames) const;
     /// Puts each word of the group names on a line of its own when a name is wider than its slot.
@@ -56,4 +60,6 @@ private:
     QStringList notes_;
     bool namesWrapped_ = false;
     std::vector<QGraphicsSimpleTextItem*> noteItems_;
+    QColor valueNoteColour_;
+    QColor missingNoteColour_;
 };

@@ -1,5 +1,6 @@
 #include "trip_stats_view.h"
 
+#include "muted_label.h"
 #include "trip_group_chart.h"
 #include "trip_group_texts.h"
 
@@ -80,12 +81,9 @@ TripStatsView::TripStatsView(QWidget* parent)
     table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     table_->setAccessibleName(QStringLiteral("Trip groups"));
 
-    footnote_ = new QLabel(this);
+    footnote_ = new MutedLabel(this);
     footnote_->setObjectName(QStringLiteral("statsFootnote"));
     footnote_->setWordWrap(true);
-    QPalette muted = footnote_->palette();
-    muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
-    footnote_->setPalette(muted);
 
     auto* top = new QHBoxLayout;
     top->addWidget(groupingLabel);

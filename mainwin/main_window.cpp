@@ -94,7 +94,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     // The tray companion finds this program (and its pictures) through the folder stored here.
     shared_.setProgramFolder(programFolder_);
     setWindowTitle(QStringLiteral("Biteclock"));
-    setWindowIcon(IconProvider::icon(106));
     buildWidgets();
     buildMenus();
     watcher_ = new ActivationWatcher(this);

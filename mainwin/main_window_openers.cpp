@@ -94,8 +94,12 @@ void MainWindow::Command1_Click() {
     if (journal_ == nullptr) {
         journal_ = new JournalWindow(
             day_, messages_, &help_, journalFolder_, clock_, monthFirst_, tipsOn_,
-            [](int id) { return IconProvider::pixmap(id, QSize(32, 32)); }, mainSettings_.chartColour(),
-            this);
+            [this](int id) {
+                // Drawn for the screen the journal is on, so that it is sharp at any scale.
+                const QWidget* shownOn = journal_ != nullptr ? static_cast<QWidget*>(journal_) : this;
+                return IconProvider::pixmap(id, QSize(32, 32), shownOn);
+            },
+            mainSettings_.chartColour(), this);
         connect(journal_, &JournalWindow::tripsRequested, this, &MainWindow::mnutrips_Click);
         connectJournalToTrips();
     }

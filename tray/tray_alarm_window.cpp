@@ -145,7 +145,6 @@ QHBoxLayout* TrayAlarmWindow::buildButtonRow() {
 }
 
 void TrayAlarmWindow::showView(const AlarmView& view) {
-    setWindowIcon(trayIcon(view.fishPictureId));
     heading_->setText(view.heading);
     count_->setText(view.count);
     // The count and its word read as one: "3 Days", or "To" "day" run together for today (the only
@@ -164,8 +163,8 @@ void TrayAlarmWindow::showView(const AlarmView& view) {
     palette.setColor(QPalette::WindowText,
                      view.gradeColour.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
     grade_->setPalette(palette);
-    fishPicture_->setPixmap(trayPixmap(view.fishPictureId, kPictureSize));
-    moonPicture_->setPixmap(trayPixmap(view.moonPictureId, kPictureSize));
+    fishPicture_->setPixmap(trayPixmap(view.fishPictureId, kPictureSize, fishPicture_));
+    moonPicture_->setPixmap(trayPixmap(view.moonPictureId, kPictureSize, moonPicture_));
 }
 
 void TrayAlarmWindow::setTipsShown(bool shown) {

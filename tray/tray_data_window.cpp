@@ -189,18 +189,17 @@ QHBoxLayout* TrayDataWindow::buildButtonRow() {
 
 void TrayDataWindow::showToday(const TrayToday& today, const QString& dateText) {
     dateText_ = dateText;
-    setWindowIcon(trayIcon(today.moonPictureId));
     moonrise_->setText(fromAlmanac(today.fields.Text2));
     moonset_->setText(fromAlmanac(today.fields.Text3));
     moonAge_->setText(QString::number(today.moonAge));
-    moonPicture_->setPixmap(trayPixmap(today.moonPictureId, kPictureSize));
+    moonPicture_->setPixmap(trayPixmap(today.moonPictureId, kPictureSize, moonPicture_));
     phaseCaption_->setText(fromAlmanac(today.fields.Label14.text));
     phaseCaption_->setAccessibleName(valueName(kPhaseCaptionName, phaseCaption_->text()));
     phaseCaption_->setVisible(today.fields.Label14.visible);
     sunrise_->setText(fromAlmanac(today.fields.sunrise));
     sunset_->setText(fromAlmanac(today.fields.sunset));
     dayLength_->setText(fromAlmanac(today.fields.dayLength));
-    fishPicture_->setPixmap(trayPixmap(today.ratingIconId, kPictureSize));
+    fishPicture_->setPixmap(trayPixmap(today.ratingIconId, kPictureSize, fishPicture_));
     grade_->setText(fromAlmanac(today.ratingText));
     grade_->setAccessibleName(valueName(kGradeName, grade_->text()));
     const QColor colour = colourFromNumberText(today.ratingColour);

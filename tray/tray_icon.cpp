@@ -8,6 +8,6 @@ QIcon trayIcon(int id) {
     return IconProvider::icon(id);
 }
 
-QPixmap trayPixmap(int id, int size) {
-    return IconProvider::pixmap(id, QSize(size, size));
+QPixmap trayPixmap(int id, int size, const QWidget* shownOn) {
+    return IconProvider::pixmap(id, QSize(size, size), shownOn);
 }

@@ -1,7 +1,9 @@
 #include "icon_provider.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "svg_icon_engine.h"
+
+#include <QWidget>
+#include <cmath>
 
 bool IconProvider::exists(int id) {
     return (id >= kFirstMoonPicture && id <= kLastMoonPicture) ||
@@ -16,29 +18,31 @@ QString IconProvider::resourcePath(int id) {
 }
 
 QPixmap IconProvider::pixmap(int id, QSize size, qreal devicePixelRatio) {
-    if (!exists(id) || size.isEmpty()) {
+    if (!exists(id) || size.isEmpty() || !(devicePixelRatio > 0)) {
         return {};
     }
-    QSvgRenderer renderer(resourcePath(id));
-    if (!renderer.isValid()) {
-        return {};
-    }
-    QPixmap picture(size * devicePixelRatio);
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
+    QPixmap picture = SvgIconEngine::render(resourcePath(id), pixels);
     picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return picture;
+}
+
+QPixmap IconProvider::pixmap(int id, QSize size, const QWidget* shownOn) {
+    return pixmap(id, size, shownOn != nullptr ? shownOn->devicePixelRatioF() : 1.0);
 }
 
 QIcon IconProvider::icon(int id) {
     if (!exists(id)) {
         return {};
     }
-    QIcon result;
-    for (const int side : {16, 24, 32, 48, 64, 128}) {
-        result.addPixmap(pixmap(id, QSize(side, side)));
-    }
-    return result;
+    return QIcon(new SvgIconEngine(resourcePath(id)));
+}
+
+QString IconProvider::applicationIconPath() {
+    return QStringLiteral(":/application/biteclock.svg");
+}
+
+QIcon IconProvider::applicationIcon() {
+    return QIcon(new SvgIconEngine(applicationIconPath()));
 }

@@ -1,9 +1,11 @@
 // Biteclock: the solunar fishing almanac's main window.
+#include "desktop_identity.h"
 #include "desktop_services.h"
 #include "help_window.h"
 #include "main_window.h"
 #include "qt_print_service.h"
 #include "qt_time_zone_source.h"
+#include "readable_palette.h"
 #include "settings_store.h"
 #include "single_instance.h"
 #include "version.h"
@@ -29,6 +31,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Biteclock"));
     QApplication::setApplicationName(QStringLiteral("Biteclock"));
     QApplication::setApplicationVersion(QString::fromLatin1(biteclock::kVersion));
+    setDesktopIdentity(QStringLiteral("biteclock"));
+    keepPlaceholderTextReadable(app);
 
     // A second start brings the running window forward instead of opening another one, which would
     // work on the same store and undo what the first one writes.

@@ -1,8 +1,10 @@
 // Bitetray: the Moon and the day's fishing prediction in the notification area, and the good-day
 // alarm. Started at log-on; without arguments.
+#include "desktop_identity.h"
 #include "desktop_services.h"
 #include "help_window.h"
 #include "qt_time_zone_source.h"
+#include "readable_palette.h"
 #include "settings_store.h"
 #include "system_tray_backend.h"
 #include "tray_companion.h"
@@ -33,6 +35,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Biteclock"));
     QApplication::setApplicationName(QStringLiteral("Bitetray"));
     QApplication::setApplicationVersion(QString::fromLatin1(biteclock::kVersion));
+    setDesktopIdentity(QStringLiteral("bitetray"));
+    keepPlaceholderTextReadable(app);
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One companion per session: a second start (by hand, or a second log-on entry) ends quietly.

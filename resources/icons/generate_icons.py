@@ -10,6 +10,9 @@ C = 16.0
 DARK = "#1f2530"
 OUTLINE = "#8c98a8"
 LIT = "#f3efd2"
+# A thin light rim outside every picture, so that the dark new Moon and the dark blue fish still
+# stand out on a dark window; on a light one the darker outline inside it does that.
+HALO = "#e3e8ee"
 
 # Phase angle of each picture lit from the right: 0 is new, 180 full.
 ANGLES = {101: 45, 102: 72, 103: 90, 104: 115, 105: 145}
@@ -38,6 +41,8 @@ def moon(id_):
                      'transform="matrix(-1 0 0 1 32 0)"/>')
     parts.append(f'<circle cx="{C:g}" cy="{C:g}" r="{R:g}" fill="none" stroke="{OUTLINE}" '
                  'stroke-width="1.5"/>')
+    parts.append(f'<circle cx="{C:g}" cy="{C:g}" r="{R + 1.05:g}" fill="none" stroke="{HALO}" '
+                 'stroke-width="1.4"/>')
     parts.append('</svg>')
     return "\n".join(parts) + "\n"
 
@@ -45,18 +50,32 @@ def moon(id_):
 FISH = {201: "#0000c0", 202: "#00ff00", 203: "#ffff80", 204: "#ffffff"}
 
 
+# The fish's outline: tail, dorsal fin and body.
+FISH_SHAPES = [
+    ('path', 'd="M 23 16 L 31 9 L 29 16 L 31 23 Z"', 1.2),
+    ('path', 'd="M 14 9 Q 17 4 21 9 Z"', 1.0),
+    ('ellipse', 'cx="13.5" cy="16" rx="11.5" ry="7"', 1.4),
+]
+
+
 def fish(id_):
     colour = FISH[id_]
-    return "\n".join([
-        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
-        f'<path d="M 23 16 L 31 9 L 29 16 L 31 23 Z" fill="{colour}" stroke="#202020" '
-        'stroke-width="1.2" stroke-linejoin="round"/>',
-        f'<path d="M 14 9 Q 17 4 21 9 Z" fill="{colour}" stroke="#202020" stroke-width="1"/>',
-        f'<ellipse cx="13.5" cy="16" rx="11.5" ry="7" fill="{colour}" stroke="#202020" stroke-width="1.4"/>',
+    # Drawn a little smaller than the square so that the light rim fits inside it.
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+             '<g transform="translate(16 16) scale(0.92) translate(-16 -16)">']
+    for tag, shape, _ in FISH_SHAPES:
+        parts.append(f'<{tag} {shape} fill="{HALO}" stroke="{HALO}" stroke-width="3.8" '
+                     'stroke-linejoin="round"/>')
+    for tag, shape, width in FISH_SHAPES:
+        parts.append(f'<{tag} {shape} fill="{colour}" stroke="#202020" stroke-width="{width:g}" '
+                     'stroke-linejoin="round"/>')
+    parts += [
         '<path d="M 8.5 11 Q 11 16 8.5 21" fill="none" stroke="#202020" stroke-width="1"/>',
         '<circle cx="5.5" cy="14.5" r="1.4" fill="#202020"/>',
+        '</g>',
         '</svg>',
-    ]) + "\n"
+    ]
+    return "\n".join(parts) + "\n"
 
 
 for i in range(100, 112):

@@ -39,10 +39,12 @@ struct InkRun {
 
 /// The stretches of columns of `image` that carry dark ink between the rows `top` and `bottom`, from
 /// the column `left` on; gaps of up to `mergeGap` blank columns (between the glyphs of one label) are
-/// bridged. The axis' tick marks are light grey and do not count.
+/// bridged. The axis' tick marks are light grey and do not count, nor does the focus frame along the
+/// view's edges.
 QList<InkRun> inkRuns(const QImage& image, int top, int bottom, int left, int mergeGap) {
+    constexpr int kFocusFrame = 2;
     QList<InkRun> runs;
-    for (int x = std::max(0, left); x < image.width(); ++x) {
+    for (int x = std::max(0, left); x < image.width() - kFocusFrame; ++x) {
         bool ink = false;
         for (int y = std::max(0, top); y <= std::min(bottom, image.height() - 1) && !ink; ++y) {
             ink = qGray(image.pixel(x, y)) < 140;
