@@ -1,6 +1,7 @@
 #include "day_view.h"
 
 #include "clock_designators.h"
+#include "colour_contrast.h"
 #include "distance_gauge.h"
 #include "field_tips.h"
 #include "fitted_line_edit.h"
@@ -131,7 +132,9 @@ void DayView::buildSunAndMoon(QWidget* parent) {
     addRow(sun, 2, QObject::tr("Day length"), Text6);
     Label19 = new QLabel(sunFrame);
     Label19->setAccessibleName(QObject::tr("Equinox or solstice"));
-    emphasise(Label19, QColor(0x80, 0x50, 0x00));
+    // Brown on a light window; lightened just enough to read on a dark one.
+    emphasise(Label19, colour_contrast::readableOn(QColor(0x80, 0x50, 0x00),
+                                                   Label19->palette().color(QPalette::Window)));
     keepRoomWhenHidden(Label19);
     Label19->hide();
     sun->addWidget(Label19, 3, 0, 1, 2, Qt::AlignCenter);

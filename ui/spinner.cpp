@@ -1,12 +1,13 @@
 #include "spinner.h"
 
+#include "colour_contrast.h"
 #include "number_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,7 +21,7 @@ Spinner::Spinner(QWidget* parent)
     // Not a Tab stop: the keyboard reaches the field, whose keys step the spinner.
     setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(2, 2, 2, 2); // room for the focus frame
     layout->setSpacing(0);
     for (QToolButton* b : {up_, down_}) {
         b->setFocusPolicy(Qt::NoFocus);
@@ -149,11 +150,15 @@ void Spinner::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
+    // The style's dotted focus frame all but vanishes on the arrows under some styles and palettes: a
+    // frame in the selection colour, made to stand out from the window, shows where the keys go.
+    const QColor window = palette().color(QPalette::Window);
+    const QColor frame =
+        colour_contrast::readableOn(palette().color(QPalette::Highlight), window, colour_contrast::kGraphics);
     QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.setPen(QPen(frame, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void Spinner::focusInEvent(QFocusEvent* event) {

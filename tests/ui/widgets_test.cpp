@@ -1,5 +1,7 @@
 // The shared widgets and services under the main window: the spinner, the computer's zone and the
 // numbered pictures.
+#include "colour_contrast.h"
+#include "dark_palette.h"
 #include "help_window.h"
 #include "icon_provider.h"
 #include "qt_time_zone_source.h"
@@ -10,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -150,6 +153,34 @@ TEST(Spinner, IsNoTabStopButTakesTheFocusFromCodeAndClicks) {
     EXPECT_EQ(before->text(), QStringLiteral("1"));
     // It stands as tall as its field.
     EXPECT_EQ(spinner->sizeHint().height(), before->sizeHint().height());
+}
+
+TEST(Spinner, ItsFocusFrameStandsOutFromTheWindowUnderADarkPalette) {
+    const test_palette::ApplicationPalette dark(test_palette::breezeDark());
+    QWidget window;
+    window.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto* spinner = new Spinner(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    const QImage plain = spinner->grab().toImage();
+    spinner->setFocus();
+    const QImage focused = spinner->grab().toImage();
+    ASSERT_EQ(plain.size(), focused.size());
+    // The frame runs along the edge: its pixels must read against the window at 3:1 at least.
+    const QColor windowColour = window.palette().color(QPalette::Window);
+    int framePixels = 0;
+    for (int x = 0; x < focused.width(); ++x) {
+        const QColor edge = focused.pixelColor(x, 0);
+        if (edge != plain.pixelColor(x, 0)) {
+            ++framePixels;
+            EXPECT_GE(colour_contrast::ratio(edge, windowColour), colour_contrast::kGraphics) << x;
+        }
+    }
+    EXPECT_GT(framePixels, focused.width() / 2);
 }
 
 TEST(QtTimeZoneSource, ReadsAZoneWithDaylightRulesInBothStates) {
