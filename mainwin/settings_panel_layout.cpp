@@ -38,6 +38,7 @@ Spinner* spinnerFor(QWidget* parent, QLineEdit* buddy, int minimum, int maximum,
     spinner->setRange(minimum, maximum);
     spinner->setWrapping(wrap);
     spinner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    spinner->setFocusPolicy(Qt::ClickFocus);
     if (buddy != nullptr) {
         spinner->setFixedHeight(buddy->sizeHint().height());
     }
@@ -207,6 +208,7 @@ QHBoxLayout* SettingsPanel::buildOffsetRow(QWidget* location) {
     offsetRow->addWidget(new QLabel(QStringLiteral("Hrs"), location));
     Text16 = new QLineEdit(location);
     Text16->setReadOnly(true);
+    Text16->setFocusPolicy(Qt::ClickFocus);
     Text16->setMinimumWidth(roomFor(Text16, 18));
     offsetRow->addWidget(Text16, 1);
     auto* zoneLabel = new QLabel(tr("&Zone"), location);
@@ -234,12 +236,12 @@ QHBoxLayout* SettingsPanel::buildFindRow(QWidget* location) {
 
 void SettingsPanel::setKeyboardOrder() {
     // Top to bottom, left to right as the panel reads: the alarm and the tray icons, a town found by
-    // name, then what it fills in, the offset row with its zone name and zone, and the buttons. The
-    // spinners follow their fields.
-    QWidget* const order[] = {Option1,  Option2,  Combo2,   Text12, UpDown4,  Check1,   Check2,   FindPlace,
-                              Combo3,   Command8, Command9, Text30, UpDown9,  Text20,   UpDown6,  Text40,
-                              UpDown10, Text15,   UpDown7,  Text14, UpDown8,  Text13,   UpDown5,  Text17,
-                              UpDown11, Text16,   ZoneList, Check3, Command4, Command2, Command5, Command6};
+    // name, then what it fills in, the offset row with its zone, and the buttons. The spinners are
+    // no stops of their own (their fields take the arrow keys), nor is the zone name, which only
+    // shows what the offset and the zone say.
+    QWidget* const order[] = {Option1,  Option2,  Combo2, Text12,   Check1,   Check2,   FindPlace, Combo3,
+                              Command8, Command9, Text30, Text20,   Text40,   Text15,   Text14,    Text13,
+                              Text17,   ZoneList, Check3, Command4, Command2, Command5, Command6};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
