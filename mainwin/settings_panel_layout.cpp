@@ -209,7 +209,13 @@ QHBoxLayout* SettingsPanel::buildOffsetRow(QWidget* location) {
     Text16 = new QLineEdit(location);
     Text16->setReadOnly(true);
     Text16->setFocusPolicy(Qt::ClickFocus);
-    Text16->setMinimumWidth(roomFor(Text16, 18));
+    // The zone's name is a word or two ("Eastern Standard Time") or a zone's full name
+    // ("America/Argentina/Buenos_Aires"): the field grows to show the one it holds.
+    const int zoneNameRoom = roomFor(Text16, 18);
+    Text16->setMinimumWidth(zoneNameRoom);
+    connect(Text16, &QLineEdit::textChanged, Text16, [field = Text16, zoneNameRoom](const QString& name) {
+        field->setMinimumWidth(qMax(zoneNameRoom, fittedFieldWidth(field, name)));
+    });
     offsetRow->addWidget(Text16, 1);
     auto* zoneLabel = new QLabel(tr("&Zone"), location);
     ZoneList = new ZoneChooser(location);
