@@ -1,5 +1,6 @@
 #include "settings_panel.h"
 
+#include "find_place_field.h"
 #include "help_window.h"
 #include "number_print.h"
 #include "program_paths.h"
