@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +67,22 @@ QLineEdit* letterField(QWidget* parent, const QString& letters) {
 // A field's room for about `characters` average characters of its font.
 int roomFor(const QWidget* widget, int characters) {
     return widget->fontMetrics().averageCharWidth() * characters;
+}
+
+// The width an editable list needs to show `text` whole in its field: what its field needs, and what
+// the style puts around the field (the frame and the arrow).
+int editableListWidth(const QComboBox* list, const QString& text) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = true;
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    // Any width wider than the arrow and the frame shows what they take.
+    const int probe = list->fontMetrics().averageCharWidth() * 100;
+    option.rect = QRect(0, 0, probe, list->height());
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    return fittedFieldWidth(list->lineEdit(), text) + probe - field.width();
 }
 
 } // namespace
@@ -220,7 +238,12 @@ QHBoxLayout* SettingsPanel::buildOffsetRow(QWidget* location) {
     auto* zoneLabel = new QLabel(tr("&Zone"), location);
     ZoneList = new ZoneChooser(location);
     ZoneList->setObjectName(QStringLiteral("ZoneList"));
-    ZoneList->setMinimumWidth(roomFor(ZoneList, 24));
+    // As the zone name beside it, the list grows to show the zone it holds.
+    const int zoneRoom = roomFor(ZoneList, 24);
+    ZoneList->setMinimumWidth(zoneRoom);
+    connect(ZoneList, &QComboBox::editTextChanged, ZoneList, [list = ZoneList, zoneRoom](const QString& id) {
+        list->setMinimumWidth(qMax(zoneRoom, editableListWidth(list, id)));
+    });
     zoneLabel->setBuddy(ZoneList);
     offsetRow->addWidget(zoneLabel);
     offsetRow->addWidget(ZoneList, 1);

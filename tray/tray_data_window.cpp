@@ -72,6 +72,7 @@ TrayDataWindow::TrayDataWindow(QWidget* parent)
 
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("noPlace"));
+    notice_->setAccessibleName(QStringLiteral("Place notice"));
     notice_->setWordWrap(true);
     notice_->hide();
 

@@ -35,11 +35,14 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    /// Alt and a letter, pressed where the focus is.
+    /// Alt and a letter, pressed where the focus is. A button pressed so shows itself down for a
+    /// moment before it acts.
     static void alt(Qt::Key letter) {
         QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        QTest::qWait(kAnimatedClickMs);
         settle();
     }
+    static constexpr int kAnimatedClickMs = 250;
 
     /// Closes the window with its "&Exit" button; whether it went.
     bool exitWithButton() {

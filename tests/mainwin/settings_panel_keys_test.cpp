@@ -105,12 +105,14 @@ TEST_F(PanelKeysTest, AltLettersReachFindPlaceActivatedApplyAndTheFileMenu) {
     QTest::keyClick(panel().Text30, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), panel().FindPlace);
 
+    // A button or box reached so shows itself pressed for a moment before it acts.
     ASSERT_FALSE(panel().Option1->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
-    EXPECT_TRUE(panel().Option1->isChecked());
+    QTRY_VERIFY(panel().Option1->isChecked());
     EXPECT_TRUE(panel().Combo2->isEnabled());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(shared("runalarm"), QStringLiteral("True"));
     settle();
     EXPECT_EQ(shared("runalarm"), QStringLiteral("True")) << "Alt+A applied the panel";
     EXPECT_TRUE(w.settingsPanelOpen());
@@ -128,10 +130,11 @@ TEST_F(PanelKeysTest, TabReachesEveryControlInReadingOrder) {
     openPanel();
     panel().Option1->click(); // the alarm's condition fields take part only while it is on
     SettingsPanel& p = panel();
-    const QList<QWidget*> expected = {p.Option1,   p.Option2,  p.Combo2,   p.Text12,   p.Check1,  p.Check2,
-                                      p.FindPlace, p.Combo3,   p.Command8, p.Command9, p.Text30,  p.Text20,
-                                      p.Text40,    p.Text15,   p.Text14,   p.Text13,   p.Text17,  p.ZoneList,
-                                      p.Check3,    p.Command4, p.Command2, p.Command5, p.Command6};
+    // Of the two alarm choices Tab stops at the one chosen; the arrow keys move between them.
+    const QList<QWidget*> expected = {p.Option1,  p.Combo2,   p.Text12,   p.Check1,  p.Check2,   p.FindPlace,
+                                      p.Combo3,   p.Command8, p.Command9, p.Text30,  p.Text20,   p.Text40,
+                                      p.Text15,   p.Text14,   p.Text13,   p.Text17,  p.ZoneList, p.Check3,
+                                      p.Command4, p.Command2, p.Command5, p.Command6};
     p.Option1->setFocus(Qt::TabFocusReason);
     QList<QWidget*> reached{focusedControl()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
