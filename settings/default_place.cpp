@@ -16,5 +16,5 @@ biteclock::ObserverLocation defaultPlace() {
 
 bool placeIsSet(SettingsStore& store) {
     const SharedSettings shared(store);
-    return !shared.currentLocation().isEmpty() || shared.placeStored();
+    return !shared.currentLocation().isEmpty() || shared.placeStored() || !shared.zoneId().isEmpty();
 }

@@ -10,5 +10,5 @@ class SettingsStore;
 biteclock::ObserverLocation defaultPlace();
 
 /// Whether the store holds a place of the user's: a location name, or any of the current place's
-/// coordinate, hemisphere or offset keys. A first start has none.
+/// coordinate, hemisphere, offset or zone keys. A first start has none.
 bool placeIsSet(SettingsStore& store);

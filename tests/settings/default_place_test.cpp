@@ -38,7 +38,7 @@ TEST_F(DefaultPlaceTest, ANameOrAnyOneKeyOfThePlaceIsAStoredPlace) {
     EXPECT_TRUE(placeIsSet(store));
     s.setCurrentLocation(QString());
     EXPECT_FALSE(placeIsSet(store)) << "an empty name is no name";
-    for (const char* key : {"latdeg", "latmin", "NorS", "londeg", "lonmin", "WorE", "gmt"}) {
+    for (const char* key : {"latdeg", "latmin", "NorS", "londeg", "lonmin", "WorE", "gmt", "tz"}) {
         SetUp();
         store.write(SettingsStore::kShared, SettingsStore::kSettings, QLatin1String(key),
                     QStringLiteral("1"));
