@@ -8,6 +8,7 @@
 #include "daily_refresh.h"
 #include "date_rules.h"
 #include "date_serial.h"
+#include "default_place.h"
 #include "desktop_services.h"
 #include "distance_gauge.h"
 #include "file_chooser.h"
@@ -155,6 +156,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settingsAllowClosing()) {
+        event->ignore();
+        return;
+    }
     // Only what this window changed since it started is written, so that closing it never undoes
     // what another copy of the program stored meanwhile.
     if (chartStyle_ != loadedChartStyle_) {
@@ -207,7 +212,11 @@ void MainWindow::Activateform() {
     // the store and leaves the panel as it is.
     if (!panel_->hasUnstoredChanges()) {
         panel_->settings();
-        panel_->checklatlon();
+        // Before the user has stored any place there is nothing to check: the first start welcomes
+        // them into the panel instead of refusing an empty name.
+        if (placeIsSet(store_)) {
+            panel_->checklatlon();
+        }
     }
 
     day_.moonorth = shared_.moonNorth();
@@ -230,6 +239,7 @@ void MainWindow::Activateform() {
     dayView_->showDistance(day_);
 
     dateEntry_->refreshFinished();
+    welcomeFirstStart();
 }
 
 void MainWindow::showPlaceInTitle(const QString& place) {

@@ -176,6 +176,11 @@ private:
     FieldMap panelFields() const;
     void showDisplayedDayMarks(biteclock::DateSerial displayed);
     void closeSettingsPanel();
+    /// A first start (no place stored): opens the settings panel with its welcome, once a run.
+    void welcomeFirstStart();
+    /// Asks about the settings panel's unsaved changes (save, discard or cancel); whether the window
+    /// may close.
+    bool settingsAllowClosing();
     void showPlaceInTitle(const QString& place);
     void connectJournalToTrips();
     /// Where the trips' dates are computed: the stored place, its zone, the Moon picture's hemisphere.
@@ -223,6 +228,7 @@ private:
     QString chartColourHex_;
     QString almanacDateText_;
     int refreshCount_ = 0;
+    bool welcomed_ = false; ///< the first start's welcome has been shown
 
     // Window states as the store keeps them.
     static constexpr int kNormalState = 0;

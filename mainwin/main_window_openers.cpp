@@ -73,9 +73,16 @@ void MainWindow::mnuregional_Click() {
         }
         const QStringList arguments =
             tool.argument != nullptr ? QStringList{QLatin1String(tool.argument)} : QStringList{};
-        launcher_.startDetached(program, arguments); // a failure to start is not reported
-        return;
+        // A tool that will not start gives way to the next one the desktop has.
+        if (launcher_.startDetached(program, arguments)) {
+            return;
+        }
     }
+    messages_.show(QStringLiteral("Regional Settings"),
+                   QStringLiteral("This desktop has no regional settings tool that Biteclock can open.\n\n"
+                                  "Dates and times follow the language and formats of your desktop's own "
+                                  "settings."),
+                   MessageService::Icon::Information);
 }
 
 void MainWindow::mnuhelptopics_Click() {

@@ -1,5 +1,6 @@
 #include "settings_panel.h"
 
+#include "find_place_field.h"
 #include "help_window.h"
 #include "number_print.h"
 #include "program_paths.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -254,6 +256,22 @@ void SettingsPanel::writeBack() {
                             trayExecutableFrom(QCoreApplication::applicationDirPath()));
     }
     loaded_ = snapshot();
+    welcomeLabel->hide();
+}
+
+void SettingsPanel::showWelcome() {
+    welcomeLabel->show();
+    FindPlace->setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsPanel::keyPressEvent(QKeyEvent* event) {
+    // An open list or completer takes its own Esc first; one that reaches the panel closes it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command5_Click();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void SettingsPanel::Command4_Click() {
@@ -274,6 +292,7 @@ void SettingsPanel::Command2_Click() {
 }
 
 void SettingsPanel::Command5_Click() {
+    welcomeLabel->hide();
     emit closeRequested();
     Command2->setEnabled(true);
     // Nothing is stored; the panel shows the store again at once, so that nothing that was on it

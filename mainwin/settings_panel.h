@@ -62,6 +62,9 @@ public:
     bool checklatlon();
     /// Normalises the offset value, shows it, and shows whether it is the computer's own zone.
     void gmtadj();
+    /// A first start: shows the welcome line over the panel and puts the focus into Find place.
+    /// The line goes once a place is stored or the panel is cancelled.
+    void showWelcome();
 
     bool customZone() const { return customZone_; }
     double systemZoneHours() const { return systemZoneHours_; }
@@ -71,6 +74,7 @@ public:
     QString zoneId() const { return zoneId_; }
 
     // Controls, under the numbered names the field tips, the main window and the tests address them by.
+    QLabel* welcomeLabel = nullptr; ///< the first start's welcome, hidden otherwise
     QGroupBox* alarmFrame = nullptr;
     QRadioButton* Option1 = nullptr; ///< "&Activated"
     QRadioButton* Option2 = nullptr; ///< "&Deactivated"
@@ -129,6 +133,10 @@ signals:
     void closeRequested();
     /// Put the focus on the main window's day spinner.
     void daySpinnerFocusRequested();
+
+protected:
+    /// Esc closes the panel as "&Cancel" does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Layout (settings_panel_layout.cpp).

@@ -1,6 +1,7 @@
 // The settings panel's controls and where they stand: the alarm and tray-icon row, the location
 // group with its coordinate and offset rows, and the button row.
 #include "find_place_field.h"
+#include "fitted_width.h"
 #include "settings_panel.h"
 #include "spinner.h"
 #include "zone_chooser.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,16 +18,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace {
 
-// The room between a row's caption and its field, so that a long caption never touches the field.
-constexpr int kLabelGap = 6;
+// Sizes follow the panel's font and style, so that a larger font or a roomier style never clips a
+// field: a field is as wide as the widest text it takes, a caption as wide as its text.
 
-QLineEdit* numberField(QWidget* parent, int width) {
+QLineEdit* numberField(QWidget* parent, const QString& widest) {
     auto* field = new QLineEdit(parent);
-    field->setFixedWidth(width);
+    field->setFixedWidth(fittedFieldWidth(field, widest));
     field->setAlignment(Qt::AlignRight);
     return field;
 }
@@ -35,13 +39,22 @@ Spinner* spinnerFor(QWidget* parent, QLineEdit* buddy, int minimum, int maximum,
     spinner->setBuddy(buddy);
     spinner->setRange(minimum, maximum);
     spinner->setWrapping(wrap);
-    spinner->setFixedSize(17, buddy != nullptr ? buddy->sizeHint().height() : 24);
+    spinner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    spinner->setFocusPolicy(Qt::ClickFocus);
+    if (buddy != nullptr) {
+        spinner->setFixedHeight(buddy->sizeHint().height());
+    }
     return spinner;
 }
 
 QLineEdit* letterField(QWidget* parent, const QString& letters) {
     auto* field = new QLineEdit(parent);
-    field->setFixedWidth(28);
+    // The wider of the two letters.
+    const QFontMetrics metrics = field->fontMetrics();
+    const QString first = letters.left(1);
+    const QString second = letters.mid(1, 1);
+    field->setFixedWidth(fittedFieldWidth(
+        field, metrics.horizontalAdvance(first) >= metrics.horizontalAdvance(second) ? first : second));
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(1);
     field->setValidator(new QRegularExpressionValidator(
@@ -51,12 +64,37 @@ QLineEdit* letterField(QWidget* parent, const QString& letters) {
     return field;
 }
 
+// A field's room for about `characters` average characters of its font.
+int roomFor(const QWidget* widget, int characters) {
+    return widget->fontMetrics().averageCharWidth() * characters;
+}
+
+// The width an editable list needs to show `text` whole in its field: what its field needs, and what
+// the style puts around the field (the frame and the arrow).
+int editableListWidth(const QComboBox* list, const QString& text) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = true;
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    // Any width wider than the arrow and the frame shows what they take.
+    const int probe = list->fontMetrics().averageCharWidth() * 100;
+    option.rect = QRect(0, 0, probe, list->height());
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    return fittedFieldWidth(list->lineEdit(), text) + probe - field.width();
+}
+
 } // namespace
 
 void SettingsPanel::buildLayout() {
     auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(8, 8, 8, 8);
-    top->setSpacing(6);
+    welcomeLabel =
+        new QLabel(tr("Welcome to Biteclock. Type your town to find it, or enter its coordinates."), this);
+    welcomeLabel->setObjectName(QStringLiteral("welcome"));
+    welcomeLabel->setWordWrap(true);
+    welcomeLabel->hide();
+    top->addWidget(welcomeLabel);
 
     auto* alarmRow = new QHBoxLayout;
     alarmRow->addWidget(buildAlarmGroup(), 3);
@@ -72,7 +110,8 @@ QGroupBox* SettingsPanel::buildAlarmGroup() {
     auto* alarm = new QGroupBox(tr("Fish Alarm"), this);
     auto* alarmLayout = new QHBoxLayout(alarm);
     auto* choices = new QVBoxLayout;
-    Option1 = new QRadioButton(tr("&Activated"), alarm);
+    // Alt+A is "&Apply "'s: the underline stands under the v.
+    Option1 = new QRadioButton(QStringLiteral("Acti&vated"), alarm);
     Option2 = new QRadioButton(tr("&Deactivated"), alarm);
     Option2->setChecked(true);
     choices->addWidget(Option1);
@@ -86,7 +125,7 @@ QGroupBox* SettingsPanel::buildAlarmGroup() {
     Combo2->addItems({QStringLiteral("Excellent Days"), QStringLiteral("Good & Excellent Days"),
                       QStringLiteral("Fair To Excellent Days"), QStringLiteral("All Days")});
     daysLabel = new QLabel(tr("Days in Advance"), alarmFrame);
-    Text12 = numberField(alarmFrame, 36);
+    Text12 = numberField(alarmFrame, QStringLiteral("15"));
     UpDown4 = spinnerFor(alarmFrame, Text12, 1, 15, false);
     condition->addWidget(warnOnLabel, 0, 0);
     condition->addWidget(Combo2, 0, 1, 1, 3);
@@ -111,7 +150,6 @@ QGroupBox* SettingsPanel::buildIconGroup() {
 QGroupBox* SettingsPanel::buildLocationGroup() {
     auto* location = new QGroupBox(tr("Location"), this);
     auto* grid = new QGridLayout(location);
-    grid->setHorizontalSpacing(4);
     grid->addLayout(buildFindRow(location), 0, 0, 1, 12);
     grid->addLayout(buildNameRow(location), 1, 0, 1, 12);
     addCoordinateRows(location, grid);
@@ -130,11 +168,10 @@ QHBoxLayout* SettingsPanel::buildNameRow(QWidget* location) {
     // like a saved one must not become the saved one and receive the new place's coordinates.
     Combo3->completer()->setCompletionMode(QCompleter::PopupCompletion);
     Combo3->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    Combo3->setMinimumWidth(180);
+    Combo3->setMinimumWidth(roomFor(Combo3, 20));
     Command8 = new QPushButton(QStringLiteral("Save"), location);
     Command9 = new QPushButton(QStringLiteral("Delete"), location);
     auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(kLabelGap);
     nameRow->addWidget(new QLabel(tr("Name"), location));
     nameRow->addWidget(Combo3, 1);
     nameRow->addWidget(Command8);
@@ -145,15 +182,16 @@ QHBoxLayout* SettingsPanel::buildNameRow(QWidget* location) {
 void SettingsPanel::addCoordinateRows(QWidget* location, QGridLayout* grid) {
     grid->addWidget(new QLabel(tr("Degrees"), location), 2, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Minutes"), location), 2, 3, 1, 2);
-    Text30 = numberField(location, 44);
+    // The spinners step each field from -1 to its top; an offset may carry a half hour.
+    Text30 = numberField(location, QStringLiteral("-90"));
     UpDown9 = spinnerFor(location, Text30, -1, 90, true);
-    Text20 = numberField(location, 44);
+    Text20 = numberField(location, QStringLiteral("-60"));
     UpDown6 = spinnerFor(location, Text20, -1, 60, true);
     Text40 = letterField(location, QStringLiteral("NS"));
     UpDown10 = spinnerFor(location, nullptr, 0, 1, true);
-    Text15 = numberField(location, 44);
+    Text15 = numberField(location, QStringLiteral("-180"));
     UpDown7 = spinnerFor(location, Text15, -1, 180, true);
-    Text14 = numberField(location, 44);
+    Text14 = numberField(location, QStringLiteral("-60"));
     UpDown8 = spinnerFor(location, Text14, -1, 60, true);
     Text13 = letterField(location, QStringLiteral("WE"));
     UpDown5 = spinnerFor(location, nullptr, 0, 1, true);
@@ -175,12 +213,12 @@ void SettingsPanel::addCoordinateRows(QWidget* location, QGridLayout* grid) {
 
 QHBoxLayout* SettingsPanel::buildOffsetRow(QWidget* location) {
     auto* offsetRow = new QHBoxLayout;
-    offsetRow->setSpacing(4);
     offsetRow->addWidget(new QLabel(QStringLiteral("G.M.T"), location));
     Label17 = new QLabel(QStringLiteral("+"), location);
-    Label17->setFixedWidth(10);
+    // The sign's place is kept while it is hidden.
+    Label17->setMinimumWidth(Label17->fontMetrics().horizontalAdvance(QStringLiteral("+")));
     offsetRow->addWidget(Label17);
-    Text17 = numberField(location, 44);
+    Text17 = numberField(location, QStringLiteral("-12.5"));
     offsetRow->addWidget(Text17);
     UpDown11 = spinnerFor(location, nullptr, -100, 100, false);
     UpDown11->setFixedHeight(Text17->sizeHint().height());
@@ -188,12 +226,24 @@ QHBoxLayout* SettingsPanel::buildOffsetRow(QWidget* location) {
     offsetRow->addWidget(new QLabel(QStringLiteral("Hrs"), location));
     Text16 = new QLineEdit(location);
     Text16->setReadOnly(true);
-    Text16->setMinimumWidth(150);
+    Text16->setFocusPolicy(Qt::ClickFocus);
+    // The zone's name is a word or two ("Eastern Standard Time") or a zone's full name
+    // ("America/Argentina/Buenos_Aires"): the field grows to show the one it holds.
+    const int zoneNameRoom = roomFor(Text16, 18);
+    Text16->setMinimumWidth(zoneNameRoom);
+    connect(Text16, &QLineEdit::textChanged, Text16, [field = Text16, zoneNameRoom](const QString& name) {
+        field->setMinimumWidth(qMax(zoneNameRoom, fittedFieldWidth(field, name)));
+    });
     offsetRow->addWidget(Text16, 1);
     auto* zoneLabel = new QLabel(tr("&Zone"), location);
     ZoneList = new ZoneChooser(location);
     ZoneList->setObjectName(QStringLiteral("ZoneList"));
-    ZoneList->setMinimumWidth(200);
+    // As the zone name beside it, the list grows to show the zone it holds.
+    const int zoneRoom = roomFor(ZoneList, 24);
+    ZoneList->setMinimumWidth(zoneRoom);
+    connect(ZoneList, &QComboBox::editTextChanged, ZoneList, [list = ZoneList, zoneRoom](const QString& id) {
+        list->setMinimumWidth(qMax(zoneRoom, editableListWidth(list, id)));
+    });
     zoneLabel->setBuddy(ZoneList);
     offsetRow->addWidget(zoneLabel);
     offsetRow->addWidget(ZoneList, 1);
@@ -202,8 +252,8 @@ QHBoxLayout* SettingsPanel::buildOffsetRow(QWidget* location) {
 
 QHBoxLayout* SettingsPanel::buildFindRow(QWidget* location) {
     auto* findRow = new QHBoxLayout;
-    findRow->setSpacing(kLabelGap);
-    auto* findLabel = new QLabel(tr("&Find place"), location);
+    // Alt+F is the File menu's: the underline stands under the n.
+    auto* findLabel = new QLabel(QStringLiteral("Fi&nd place"), location);
     FindPlace = new FindPlaceField(location);
     FindPlace->setObjectName(QStringLiteral("FindPlace"));
     findLabel->setBuddy(FindPlace);
@@ -214,8 +264,10 @@ QHBoxLayout* SettingsPanel::buildFindRow(QWidget* location) {
 }
 
 void SettingsPanel::setKeyboardOrder() {
-    // Top to bottom as the panel reads: a town found by name first, then what it fills in, the
-    // offset row with its zone, and the buttons.
+    // Top to bottom, left to right as the panel reads: the alarm and the tray icons, a town found by
+    // name, then what it fills in, the offset row with its zone, and the buttons. The spinners are
+    // no stops of their own (their fields take the arrow keys), nor is the zone name, which only
+    // shows what the offset and the zone say.
     QWidget* const order[] = {Option1,  Option2,  Combo2, Text12,   Check1,   Check2,   FindPlace, Combo3,
                               Command8, Command9, Text30, Text20,   Text40,   Text15,   Text14,    Text13,
                               Text17,   ZoneList, Check3, Command4, Command2, Command5, Command6};

@@ -1,6 +1,7 @@
 #include "refresh_place.h"
 
 #include "custom_zone.h"
+#include "default_place.h"
 #include "location_catalogue.h"
 #include "number_print.h"
 #include "number_text.h"
@@ -101,7 +102,7 @@ RefreshPlace refreshPlace(SettingsStore& store, const biteclock::TimeZoneSource&
                              shared.longitudeMinutes(), shared.computedGmt()});
         place.location = storedCurrentLocation(store);
         place.zoneName = custom ? QString::fromLatin1(kCustomZoneName) : QString::fromStdString(zone.name);
-        place.defaults = !shared.placeStored();
+        place.defaults = !placeIsSet(store);
     } else {
         // With "custom" False the panel shows the computer's offset in place of the stored one.
         const PlaceTexts texts{shared.latitudeDegrees(), shared.latitudeMinutes(), shared.longitudeDegrees(),

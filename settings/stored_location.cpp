@@ -1,5 +1,6 @@
 #include "stored_location.h"
 
+#include "default_place.h"
 #include "location_catalogue.h"
 #include "shared_settings.h"
 
@@ -12,6 +13,9 @@ double numberOf(const QString& text) {
 } // namespace
 
 biteclock::ObserverLocation storedCurrentLocation(SettingsStore& store) {
+    if (!placeIsSet(store)) {
+        return defaultPlace();
+    }
     const SharedSettings shared(store);
     biteclock::ObserverLocation loc;
     loc.name = shared.currentLocation().toStdString();

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -87,7 +88,7 @@ QHBoxLayout* TrayAlarmWindow::buildCountRow() {
     unitColour_ = unit_->palette().color(QPalette::WindowText);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(heading_);
-    countRow->addSpacing(12);
+    countRow->addSpacing(heading_->fontMetrics().averageCharWidth() * 2);
     countRow->addWidget(count_);
     countRow->addWidget(unit_);
     countRow->addStretch(1);
@@ -216,6 +217,24 @@ void TrayAlarmWindow::showEvent(QShowEvent* event) {
 void TrayAlarmWindow::hideEvent(QHideEvent* event) {
     flashTimer_->stop();
     QWidget::hideEvent(event);
+}
+
+void TrayAlarmWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        // A button outside a dialog does not take Return itself: the focused one is pressed, and
+        // otherwise the window's default.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused != nullptr ? focused : ok_)->click();
+    } else if (isCloseKey(event)) {
+        ok_->click();
+    } else if (isHelpKey(event)) {
+        help_->click();
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void TrayAlarmWindow::closeEvent(QCloseEvent* event) {

@@ -58,6 +58,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    /// Return presses the focused button, else "&Ok"; Esc and Ctrl+W answer as "&Ok" does; F1 asks
+    /// for the help.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QHBoxLayout* buildCountRow();

@@ -57,6 +57,8 @@ void TrayCompanion::connectWindows() {
     connect(dataWindow_.get(), &TrayDataWindow::hideClicked, this, &TrayCompanion::hideData);
     connect(dataWindow_.get(), &TrayDataWindow::endIconsClicked, this, &TrayCompanion::endIcons);
     connect(dataWindow_.get(), &TrayDataWindow::closeRequested, this, &TrayCompanion::endIfIdle);
+    connect(dataWindow_.get(), &TrayDataWindow::helpRequested, this,
+            [this] { services_.help.showTopic(help_topic::kTray); });
 
     connect(alarmWindow_.get(), &TrayAlarmWindow::deactivateClicked, this, &TrayCompanion::deactivateAlarm);
     connect(alarmWindow_.get(), &TrayAlarmWindow::okClicked, this, &TrayCompanion::alarmOk);
@@ -88,6 +90,10 @@ TrayCompanion::StartResult TrayCompanion::start() {
     const biteclock::DateSerial today = biteclock::dateSerial(date.year(), date.month(), date.day());
     today_ = computeTrayToday(day_, today);
     dataWindow_->showToday(today_, trayDateText(today));
+    placeSet_ = settings_.placeSet();
+    if (!placeSet_) {
+        dataWindow_->showNoPlace(kNoPlaceText);
+    }
     dataWindow_->setDisplayEveryStart(displayForm);
     iconManager_->setPictures(today_.moonPictureId, today_.ratingIconId);
 
@@ -124,10 +130,16 @@ TrayCompanion::StartResult TrayCompanion::start() {
 }
 
 QString TrayCompanion::moonTip() const {
+    if (!placeSet_) {
+        return kNoPlaceText;
+    }
     return QStringLiteral("Moon Age: ") + QString::number(today_.moonAge) + QStringLiteral(" Days");
 }
 
 QString TrayCompanion::fishTip() const {
+    if (!placeSet_) {
+        return kNoPlaceText;
+    }
     return QStringLiteral("Fishing Prediction: ") + fromAlmanac(today_.ratingText);
 }
 

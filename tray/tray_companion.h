@@ -69,7 +69,7 @@ public:
     void showAbout();
     void endIcons();
 
-    /// The tips the icons carry.
+    /// The tips the icons carry; while no place is stored, both say so.
     QString moonTip() const;
     QString fishTip() const;
 
@@ -106,4 +106,5 @@ private:
     QTimer* trayWait_ = nullptr;
     int trayWaitedMs_ = 0;
     bool ended_ = false;
+    bool placeSet_ = true; ///< the user has stored a place; read at start-up
 };

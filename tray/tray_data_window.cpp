@@ -1,5 +1,7 @@
 #include "tray_data_window.h"
 
+#include "clock_designators.h"
+#include "fitted_width.h"
 #include "tray_almanac.h"
 #include "tray_icon.h"
 #include "tray_texts.h"
@@ -11,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +40,12 @@ QLineEdit* TrayDataWindow::field(const QString& name, const QString& accessibleN
     edit->setAccessibleName(accessibleName);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
-    edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("No moonrise")) + 16);
+    // The widest text a field shows: a clock time with the desktop's designators, or a word.
+    const biteclock::ClockDesignators designators = platformClockDesignators();
+    edit->setMinimumWidth(
+        fittedFieldWidth(edit, {QStringLiteral("No moonrise"), QStringLiteral("Stays Down"),
+                                QStringLiteral("00:00 ") + QString::fromStdString(designators.am),
+                                QStringLiteral("00:00 ") + QString::fromStdString(designators.pm)}));
     return edit;
 }
 
@@ -62,7 +70,14 @@ TrayDataWindow::TrayDataWindow(QWidget* parent)
     grid->addWidget(predictionBox, 1, 0);
     grid->addWidget(timesBox, 1, 1);
 
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("noPlace"));
+    notice_->setAccessibleName(QStringLiteral("Place notice"));
+    notice_->setWordWrap(true);
+    notice_->hide();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(notice_);
     layout->addLayout(grid);
     layout->addWidget(moonIcon_);
     layout->addWidget(fishIcon_);
@@ -124,7 +139,9 @@ QGroupBox* TrayDataWindow::buildPredictionBox() {
     auto* predictionBox = new QGroupBox(QStringLiteral("Fishing Prediction"), this);
     fishPicture_ = fishPictureBox(predictionBox);
     grade_ = gradeLabel(predictionBox);
-    grade_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Excellent")) + 24);
+    // As wide as the longest grade, so that the box keeps its size from grade to grade.
+    grade_->setMinimumWidth(grade_->fontMetrics().horizontalAdvance(QStringLiteral("Excellent")) +
+                            2 * grade_->frameWidth() + 2 * grade_->fontMetrics().averageCharWidth());
     auto* predictionRow = new QHBoxLayout(predictionBox);
     predictionRow->addWidget(fishPicture_);
     predictionRow->addWidget(grade_, 1);
@@ -213,6 +230,16 @@ void TrayDataWindow::showToday(const TrayToday& today, const QString& dateText) 
     setMinor_->setText(fromAlmanac(today.fields.Text7));
 }
 
+void TrayDataWindow::showNoPlace(const QString& notice) {
+    for (QLineEdit* time : {moonrise_, moonset_, sunrise_, sunset_, dayLength_, upperMajor_, riseMinor_,
+                            lowerMajor_, setMinor_}) {
+        time->clear();
+    }
+    notice_->setText(notice);
+    notice_->setAccessibleName(notice);
+    notice_->show();
+}
+
 void TrayDataWindow::setTipsShown(bool shown) {
     tips_.setShown(shown);
 }
@@ -251,6 +278,18 @@ bool TrayDataWindow::event(QEvent* event) {
         setWindowTitle(dateText_ + QStringLiteral(" Moon & Fish Data"));
     }
     return QWidget::event(event);
+}
+
+void TrayDataWindow::keyPressEvent(QKeyEvent* event) {
+    if (isCloseKey(event)) {
+        emit hideClicked();
+    } else if (isHelpKey(event)) {
+        emit helpRequested();
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void TrayDataWindow::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,11 @@ public:
     /// Copies today's texts and pictures into the fields; the caption becomes dateText followed by
     /// " Moon & Fish Data" the next time the window is activated.
     void showToday(const TrayToday& today, const QString& dateText);
+    /// Empties the time fields and shows `notice` above them in their place: the stored place is
+    /// missing, so the times would be those of a place the user never chose.
+    void showNoPlace(const QString& notice);
+    /// The notice line, hidden unless showNoPlace was called.
+    QLabel* noticeLabel() const { return notice_; }
     void setTipsShown(bool shown);
     /// Sets the icon boxes without reporting clicks.
     void setIconBoxes(bool moon, bool fish);
@@ -52,9 +57,13 @@ signals:
     void endIconsClicked();
     /// The user closed (and so hid) the window.
     void closeRequested();
+    /// F1.
+    void helpRequested();
 
 protected:
     bool event(QEvent* event) override;
+    /// Esc and Ctrl+W hide the window as "&Hide" does; F1 asks for the help.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -67,6 +76,7 @@ private:
     QLineEdit* field(const QString& name, const QString& accessibleName);
     void addTip(QWidget* widget, const QString& tip);
 
+    QLabel* notice_ = nullptr;
     QLineEdit* moonrise_ = nullptr;
     QLineEdit* moonset_ = nullptr;
     QLineEdit* moonAge_ = nullptr;

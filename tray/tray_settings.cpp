@@ -1,5 +1,6 @@
 #include "tray_settings.h"
 
+#include "default_place.h"
 #include "number_text.h"
 #include "settings_store.h"
 
@@ -81,15 +82,21 @@ int TraySettings::daysInAdvance() const {
 }
 
 biteclock::ObserverLocation TraySettings::location() const {
+    // A missing key gives the default place's value, as in the main window and the command line.
+    const biteclock::ObserverLocation d = defaultPlace();
     biteclock::ObserverLocation l;
-    l.latitudeDegrees = number(QStringLiteral("latdeg"), -39);
-    l.latitudeMinutes = number(QStringLiteral("latmin"), 0);
-    l.northOrSouth = text(QStringLiteral("NorS"), QStringLiteral("N")).toStdString();
-    l.longitudeDegrees = number(QStringLiteral("londeg"), 150);
-    l.longitudeMinutes = number(QStringLiteral("lonmin"), 0);
-    l.westOrEast = text(QStringLiteral("WorE"), QStringLiteral("W")).toStdString();
-    l.gmtHours = number(QStringLiteral("gmt"), 13);
+    l.latitudeDegrees = number(QStringLiteral("latdeg"), d.latitudeDegrees);
+    l.latitudeMinutes = number(QStringLiteral("latmin"), d.latitudeMinutes);
+    l.northOrSouth = text(QStringLiteral("NorS"), QString::fromStdString(d.northOrSouth)).toStdString();
+    l.longitudeDegrees = number(QStringLiteral("londeg"), d.longitudeDegrees);
+    l.longitudeMinutes = number(QStringLiteral("lonmin"), d.longitudeMinutes);
+    l.westOrEast = text(QStringLiteral("WorE"), QString::fromStdString(d.westOrEast)).toStdString();
+    l.gmtHours = number(QStringLiteral("gmt"), d.gmtHours);
     return l;
+}
+
+bool TraySettings::placeSet() const {
+    return placeIsSet(store_);
 }
 
 PlaceZone TraySettings::zone() const {

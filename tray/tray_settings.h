@@ -8,7 +8,7 @@
 class SettingsStore;
 
 /// The companion's view of the shared "Bitetray" settings: typed reads with the companion's own
-/// defaults (which differ from the main program's for the place and the alarm), and the keys of its
+/// defaults (which differ from the main program's for the alarm), and the keys of its
 /// own that it writes back. The alarm switch, which the main program's panel writes too, is written
 /// through SharedSettings.
 class TraySettings {
@@ -38,9 +38,11 @@ public:
     QString dayType() const;
     /// "daysinadvance": how many days past today the alarm looks (default 0, never negative).
     int daysInAdvance() const;
-    /// The stored place: "latdeg", "latmin", "NorS", "londeg", "lonmin", "WorE", "gmt"; defaults
-    /// -39 degrees "N" (39 degrees south), 150 degrees "W", 13 hours east of Greenwich.
+    /// The stored place: "latdeg", "latmin", "NorS", "londeg", "lonmin", "WorE", "gmt"; a missing key
+    /// gives the default place's value (0 "N", 0 "W", 13 hours east of Greenwich).
     biteclock::ObserverLocation location() const;
+    /// Whether the user has stored a place (a name or any of the place's keys).
+    bool placeSet() const;
     /// The stored place's zone ("tz", "custom", "daylight") with location()'s offset.
     PlaceZone zone() const;
     /// "traynotice": the user has been told that the desktop has no notification area.

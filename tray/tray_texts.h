@@ -6,6 +6,10 @@
 #include <QString>
 #include <string>
 
+/// What the data window and the icons' tips say while the user has stored no place: the times of
+/// a default place would mean nothing to them.
+inline const QString kNoPlaceText = QStringLiteral("No place is set: choose one in Biteclock");
+
 /// A date as the companion shows it: day, month name, year ("14 March 2024").
 QString trayDateText(biteclock::DateSerial date);
 

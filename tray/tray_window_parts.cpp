@@ -1,5 +1,7 @@
 #include "tray_window_parts.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 
 namespace tray_window {
@@ -10,7 +12,9 @@ QString valueName(const QString& what, const QString& value) {
 
 QLabel* pictureBox(QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setFixedSize(kPictureSize + 4, kPictureSize + 4);
+    // Room for the picture; the layout gives it the style's margins.
+    label->setMinimumSize(kPictureSize, kPictureSize);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -30,6 +34,15 @@ QLabel* gradeLabel(QWidget* parent) {
     grade->setAutoFillBackground(true);
     grade->setFrameShape(QFrame::StyledPanel);
     return grade;
+}
+
+bool isCloseKey(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+           event->matches(QKeySequence::Close);
+}
+
+bool isHelpKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier;
 }
 
 void Tips::setShown(bool shown) const {

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -20,12 +21,17 @@ inline const QString kGradeName = QStringLiteral("Fishing prediction");
 /// ("Fishing prediction: Good"); only what it is while it shows nothing.
 QString valueName(const QString& what, const QString& value);
 
-/// A box of fixed size for one picture, centred.
+/// A box for one picture, centred, as large as the picture.
 QLabel* pictureBox(QWidget* parent);
 /// The prediction picture ("fishPicture").
 QLabel* fishPictureBox(QWidget* parent);
 /// The prediction's grade word on its colour ("grade"), framed.
 QLabel* gradeLabel(QWidget* parent);
+
+/// Esc or the desktop's close key (Ctrl+W): the window goes as its own button sends it away.
+bool isCloseKey(const QKeyEvent* event);
+/// F1: the companion's help.
+bool isHelpKey(const QKeyEvent* event);
 
 /// The field tips of one window, switched on and off together.
 class Tips {

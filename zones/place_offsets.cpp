@@ -1,10 +1,16 @@
 #include "place_offsets.h"
 
+#include "default_place.h"
 #include "shared_settings.h"
 #include "vector_state.h"
 #include "zone_date_offsets.h"
 
 PlaceZone storedPlaceZone(SettingsStore& store, double gmtHours) {
+    if (!placeIsSet(store)) {
+        // Nothing of the user's is stored: the default place at its one offset, as every program
+        // computes it, not in the computer's zone.
+        return {QString(), true, false, gmtHours};
+    }
     const SharedSettings shared(store);
     return {shared.zoneId().trimmed(), shared.customZone(), shared.followDaylight(), gmtHours};
 }

@@ -23,10 +23,9 @@ TEST_F(MainWindowTest, FirstStartWithAnEmptyStore) {
     expectDateOrder(true);
     EXPECT_EQ(mainKey("daterep"), QStringLiteral("False"));
 
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].title, QStringLiteral("Biteclock"));
-    EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Critical);
-    EXPECT_TRUE(messages.messages[0].text.startsWith(QStringLiteral("No name has been entered")));
+    // A welcome into the settings panel, not a refusal of the empty name.
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(w.settingsPanelOpen());
 
     // Nothing of the panel is stored while the location has no name, but the program folder is.
     EXPECT_EQ(shared("latdeg"), QStringLiteral("<missing>"));
@@ -175,9 +174,8 @@ TEST_F(MainWindowTest, HelpAboutAndTheSettingsPanelPlace) {
     EXPECT_TRUE(w.graphChart()->isVisible());
     EXPECT_FALSE(panel().isVisible());
 
-    w.mnuregional_Click(); // starts a region tool when one is installed; never reports
-    EXPECT_LE(launcher.started.size(), 1);
-    EXPECT_TRUE(messages.messages.size() == 1);
+    w.mnuregional_Click(); // starts a region tool when one is installed, or says there is none
+    EXPECT_EQ(launcher.started.size() + messages.messages.size(), 2);
 }
 
 } // namespace

@@ -127,9 +127,9 @@ TEST_F(SettingsPanelUserPathTest, MenusAndListsOpenedAndClosedAreNoReturnFromAno
 
 TEST_F(SettingsPanelUserPathTest, FirstStartTypePlaceOpenEachListSaveAndOk) {
     MainWindow& w = openWithPanel();
-    // The first start asks for a location, once.
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_TRUE(messages.messages[0].text.startsWith(QStringLiteral("No name has been entered")));
+    // The first start opens the panel by itself, without a message.
+    EXPECT_TRUE(w.settingsPanelOpen());
+    EXPECT_TRUE(messages.messages.isEmpty());
 
     type(panel().Combo3->lineEdit(), QStringLiteral("Lake Tahoe"));
     type(panel().Text30, QStringLiteral("38"));
@@ -144,7 +144,7 @@ TEST_F(SettingsPanelUserPathTest, FirstStartTypePlaceOpenEachListSaveAndOk) {
     settle();
     menu->hide();
     settle();
-    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages.isEmpty());
 
     QTest::mouseClick(panel().Command8, Qt::LeftButton); // Save
     settle();
@@ -164,7 +164,7 @@ TEST_F(SettingsPanelUserPathTest, FirstStartTypePlaceOpenEachListSaveAndOk) {
     EXPECT_EQ(iniShared("londeg"), QStringLiteral(" 119"));
     EXPECT_EQ(iniShared("lonmin"), QStringLiteral(" 58"));
     EXPECT_EQ(iniShared("daylight"), QStringLiteral("0"));
-    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Lake Tahoe - Biteclock"));
 }
 

@@ -94,12 +94,12 @@ TEST_F(CompanionTest, AnEmptyStoreShowsBothIconsAndTheDataWindow) {
     TrayCompanion& c = start();
     EXPECT_EQ(result, TrayCompanion::StartResult::Running);
     const TrayToday& t = c.today();
+    // No place is stored: the tips say so rather than give the default place's values.
     EXPECT_EQ(
         backend.calls,
-        QStringList({QStringLiteral("add Moon %1 Moon Age: %2 Days").arg(t.moonPictureId).arg(t.moonAge),
-                     QStringLiteral("add Fish %1 Fishing Prediction: %2")
-                         .arg(t.ratingIconId)
-                         .arg(QString::fromStdString(t.ratingText))}));
+        QStringList(
+            {QStringLiteral("add Moon %1 No place is set: choose one in Biteclock").arg(t.moonPictureId),
+             QStringLiteral("add Fish %1 No place is set: choose one in Biteclock").arg(t.ratingIconId)}));
     EXPECT_EQ(c.dataWindow().isVisible(), true);
     EXPECT_EQ(c.alarmWindow().isVisible(), false);
     EXPECT_EQ(c.dataWindow().moonIconBox(), true);

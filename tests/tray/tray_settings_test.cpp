@@ -28,7 +28,7 @@ protected:
     TraySettings settings{store};
 };
 
-TEST_F(TraySettingsTest, AnEmptyStoreGivesTheCompanionsOwnDefaults) {
+TEST_F(TraySettingsTest, AnEmptyStoreGivesTheCompanionsOwnDefaultsAndTheSharedDefaultPlace) {
     EXPECT_EQ(settings.tipsShown(), true);
     EXPECT_EQ(settings.moonNorth(), true);
     EXPECT_EQ(settings.showMoon(), true);
@@ -40,14 +40,20 @@ TEST_F(TraySettingsTest, AnEmptyStoreGivesTheCompanionsOwnDefaults) {
     EXPECT_EQ(settings.fishPath(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(settings.noTrayNoticeGiven(), false);
 
+    // The place every program computes with while none is stored, at its one offset.
+    EXPECT_FALSE(settings.placeSet());
     const biteclock::ObserverLocation place = settings.location();
-    EXPECT_EQ(place.latitudeDegrees, -39);
+    EXPECT_EQ(place.latitudeDegrees, 0);
     EXPECT_EQ(place.latitudeMinutes, 0);
     EXPECT_EQ(place.northOrSouth, "N");
-    EXPECT_EQ(place.longitudeDegrees, 150);
+    EXPECT_EQ(place.longitudeDegrees, 0);
     EXPECT_EQ(place.longitudeMinutes, 0);
     EXPECT_EQ(place.westOrEast, "W");
     EXPECT_EQ(place.gmtHours, 13);
+    const PlaceZone zone = settings.zone();
+    EXPECT_TRUE(zone.zoneId.isEmpty());
+    EXPECT_TRUE(zone.customZone) << "not the computer's zone";
+    EXPECT_EQ(zone.gmtHours, 13);
 }
 
 TEST_F(TraySettingsTest, StoredValuesAreReadAsTheMainProgramWroteThem) {

@@ -141,9 +141,9 @@ TEST(TrayWindowNames, EveryControlOfTheDataWindowHasItsOwnAccessibleName) {
     TrayDataWindow window;
     window.showToday(greenwichToday(), QStringLiteral("25 March 2024"));
     const QList<AccessibleControl> controls = accessibleControls(&window);
-    // Ten times and values, two pictures, the new or full moon and the grade, three boxes and two
-    // buttons.
-    EXPECT_EQ(controls.size(), 19);
+    // Ten times and values, two pictures, the new or full moon and the grade, the notice shown while
+    // no place is stored, three boxes and two buttons.
+    EXPECT_EQ(controls.size(), 20);
     const NamingFaults faults = namingFaults(controls);
     EXPECT_EQ(faults.unnamed, QStringList());
     EXPECT_EQ(faults.repeated, QStringList());

@@ -74,8 +74,11 @@ TEST(PlaceOffsets, TheStoreGivesTheZoneTheBoxesAndTheOffsetPassedIn) {
     SettingsStore store;
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Biteclock"), SettingsStore::kShared)
         .clear();
-    EXPECT_EQ(storedPlaceZone(store, -5), (PlaceZone{{}, false, true, -5}));
+    // No place stored: the default place keeps its one offset, whatever the computer's zone.
+    EXPECT_EQ(storedPlaceZone(store, 13), (PlaceZone{{}, true, false, 13}));
     SharedSettings s(store);
+    s.setLatitudeDegrees(QStringLiteral(" 40"));
+    EXPECT_EQ(storedPlaceZone(store, -5), (PlaceZone{{}, false, true, -5}));
     s.setZoneId(QStringLiteral("Australia/Adelaide"));
     s.setCustomZone(true);
     s.setFollowDaylight(false);

@@ -1,0 +1,43 @@
+// The main window's first start and its closing: a newcomer is welcomed into the settings panel,
+// and what the panel holds unsaved is asked about before the window closes.
+#include "default_place.h"
+#include "main_window.h"
+#include "settings_panel.h"
+
+#include <QAction>
+
+void MainWindow::welcomeFirstStart() {
+    // Once a run, and only while the user has stored no place of their own.
+    if (welcomed_ || placeIsSet(store_)) {
+        return;
+    }
+    welcomed_ = true;
+    if (!settingsPanelOpen()) {
+        mnualarm_Click();
+    }
+    panel_->showWelcome();
+}
+
+bool MainWindow::settingsAllowClosing() {
+    if (!panel_->hasUnstoredChanges()) {
+        return true;
+    }
+    const MessageService::Answer answer =
+        messages_.show(QStringLiteral("Biteclock"),
+                       QStringLiteral("The settings panel has changes that are not saved. Save them before "
+                                      "closing?"),
+                       MessageService::Icon::Question, MessageService::Buttons::YesNoCancel);
+    switch (answer) {
+    case MessageService::Answer::Yes:
+        // Saved as Ok saves them: a value the check refuses keeps the window open on the panel, the
+        // focus in the field to correct.
+        if (!settingsPanelOpen()) {
+            mnualarm_Click();
+        }
+        return panel_->checklatlon();
+    case MessageService::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,252 @@
+// The first start as a newcomer meets it, closing the window over unsaved settings, and the
+// Regional Settings entry on a desktop with and without a region tool.
+#include "find_place_field.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCompleter>
+#include <QFile>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace {
+
+const QString kNoName =
+    QStringLiteral("No name has been entered for your location. Please enter a name.\r\nIf this is the "
+                   "first time you are using this program, please enter your location coordinates by "
+                   "selecting  | Settings | Program Settings | on the menu bar");
+
+class WelcomeTest : public WindowTest {
+protected:
+    static void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    /// Replaces a field's text by typing, as a user does.
+    static void type(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+    /// Alt and a letter, pressed where the focus is. A button pressed so shows itself down for a
+    /// moment before it acts.
+    static void alt(Qt::Key letter) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        QTest::qWait(kAnimatedClickMs);
+        settle();
+    }
+    static constexpr int kAnimatedClickMs = 250;
+
+    /// Closes the window with its "&Exit" button; whether it went.
+    bool exitWithButton() {
+        QTest::mouseClick(window->Command3, Qt::LeftButton);
+        settle();
+        return !window->isVisible();
+    }
+};
+
+TEST_F(WelcomeTest, AFirstStartShowsTheWindowWithThePanelOpenAtFindPlaceAndNoError) {
+    MainWindow& w = openActive();
+    settle();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.value(0).text.toStdString();
+    ASSERT_TRUE(w.settingsPanelOpen());
+    EXPECT_FALSE(w.mnualarm->isEnabled());
+    EXPECT_TRUE(panel().welcomeLabel->isVisible());
+    EXPECT_EQ(panel().welcomeLabel->text(),
+              QStringLiteral("Welcome to Biteclock. Type your town to find it, or enter its coordinates."));
+    EXPECT_EQ(QApplication::focusWidget(), panel().FindPlace);
+    // Nothing of the panel is stored yet, and the window computes for the default place.
+    EXPECT_EQ(shared("latdeg"), QStringLiteral("<missing>"));
+    EXPECT_EQ(shared("currentloc"), QStringLiteral("<missing>"));
+    expectShowsDay(15, 3, 2000);
+
+    // A later return to the window neither asks nor opens the panel again.
+    panel().Command5_Click();
+    EXPECT_FALSE(panel().welcomeLabel->isVisibleTo(&panel()));
+    w.Activateform();
+    EXPECT_FALSE(w.settingsPanelOpen());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(WelcomeTest, TheNewcomerTypesATownChoosesItWithKeysAndPressesAltO) {
+    MainWindow& w = openActive();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), panel().FindPlace);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tahoe"));
+    QAbstractItemView* popup = panel().FindPlace->offerList()->popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 5000);
+    const QModelIndexList offered = popup->model()->match(
+        popup->model()->index(0, 0), Qt::DisplayRole,
+        QStringLiteral("South Lake Tahoe, California, United States"), 1, Qt::MatchExactly);
+    ASSERT_EQ(offered.size(), 1);
+    for (int i = 0; i <= offered.front().row(); ++i) {
+        QTest::keyClick(popup, Qt::Key_Down);
+    }
+    QTest::keyClick(popup, Qt::Key_Return);
+    settle();
+    alt(Qt::Key_O);
+
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_FALSE(w.settingsPanelOpen());
+    EXPECT_EQ(shared("currentloc"), QStringLiteral("South Lake Tahoe"));
+    EXPECT_EQ(shared("latdeg"), QStringLiteral(" 38"));
+    EXPECT_EQ(shared("tz"), QStringLiteral("America/Los_Angeles"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("South Lake Tahoe - Biteclock"));
+    EXPECT_FALSE(panel().welcomeLabel->isVisibleTo(&panel()));
+    expectShowsDay(15, 3, 2000);
+}
+
+TEST_F(WelcomeTest, OkOrApplyWithAnEmptyNameStillGiveTheNoNameMessage) {
+    MainWindow& w = openActive();
+    settle();
+    type(panel().Text30, QStringLiteral("38"));
+    alt(Qt::Key_A); // "&Apply "
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].text, kNoName);
+    EXPECT_EQ(messages.messages[0].title, QStringLiteral("Biteclock"));
+    EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Critical);
+
+    QTest::mouseClick(panel().Command4, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.messages[1].text, kNoName);
+    EXPECT_TRUE(w.settingsPanelOpen()) << "a refused Ok keeps the panel open";
+    EXPECT_EQ(shared("latdeg"), QStringLiteral("<missing>"));
+}
+
+TEST_F(WelcomeTest, AStoredPlaceStartsWithoutTheWelcome) {
+    storeHome();
+    MainWindow& w = openActive();
+    settle();
+    EXPECT_FALSE(w.settingsPanelOpen());
+    EXPECT_FALSE(panel().welcomeLabel->isVisibleTo(&panel()));
+    EXPECT_TRUE(messages.messages.isEmpty());
+
+    // A name deleted by hand with the coordinates still stored is refused as before, not welcomed.
+    window.reset();
+    SharedSettings(store).setCurrentLocation(QString());
+    openActive();
+    settle();
+    EXPECT_FALSE(window->settingsPanelOpen());
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].text, kNoName);
+}
+
+TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
+    storeHome();
+    MainWindow& w = openActive();
+    w.mnualarm->trigger();
+    settle();
+    type(panel().Text30, QStringLiteral("41"));
+
+    // Cancel: the window stays, the typing with it.
+    messages.answers = {MessageService::Answer::Cancel};
+    EXPECT_FALSE(exitWithButton());
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Question);
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("not saved")))
+        << messages.messages[0].text.toStdString();
+    EXPECT_EQ(panel().Text30->text(), QStringLiteral("41"));
+    EXPECT_EQ(shared("latdeg"), QStringLiteral(" 40"));
+
+    // Save with a value the check refuses: its message, and the window stays on the field.
+    type(panel().Text30, QStringLiteral("95"));
+    messages.answers = {MessageService::Answer::Yes};
+    EXPECT_FALSE(exitWithButton());
+    ASSERT_EQ(messages.messages.size(), 3);
+    EXPECT_TRUE(messages.messages[2].text.startsWith(QStringLiteral("Latitude is greater than 89")));
+    EXPECT_TRUE(w.settingsPanelOpen());
+    EXPECT_EQ(shared("latdeg"), QStringLiteral(" 40"));
+
+    // Save with a good value: stored as Ok stores it, and the window goes.
+    type(panel().Text30, QStringLiteral("41"));
+    messages.answers = {MessageService::Answer::Yes};
+    EXPECT_TRUE(exitWithButton());
+    EXPECT_EQ(shared("latdeg"), QStringLiteral(" 41"));
+}
+
+TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
+    storeHome();
+    MainWindow& w = openActive();
+    w.mnualarm->trigger();
+    settle();
+    panel().Option1->click();
+    messages.answers = {MessageService::Answer::No};
+    EXPECT_TRUE(exitWithButton());
+    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(shared("runalarm"), QStringLiteral("False"));
+
+    window.reset();
+    messages.messages.clear();
+    MainWindow& again = openActive();
+    again.mnualarm->trigger();
+    settle();
+    EXPECT_TRUE(exitWithButton());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+class RegionalSettingsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        savedPath_ = qgetenv("PATH");
+        qputenv("PATH", tools_.path().toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("PATH", savedPath_);
+        WindowTest::TearDown();
+    }
+
+    /// An executable of that name on the search path.
+    void install(const QString& name) {
+        QFile tool(tools_.filePath(name));
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n");
+        tool.close();
+        tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir tools_;
+    QByteArray savedPath_;
+};
+
+TEST_F(RegionalSettingsTest, ADesktopWithoutARegionToolIsToldSo) {
+    storeHome();
+    MainWindow& w = open();
+    w.mnuregional->trigger();
+    EXPECT_TRUE(launcher.started.isEmpty());
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].title, QStringLiteral("Regional Settings"));
+    EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Information);
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("no regional settings tool")));
+}
+
+TEST_F(RegionalSettingsTest, AToolThatStartsSaysNothingAndOneThatFailsGivesWayOrIsReported) {
+    storeHome();
+    install(QStringLiteral("systemsettings"));
+    MainWindow& w = open();
+    w.mnuregional->trigger();
+    ASSERT_EQ(launcher.started.size(), 1);
+    EXPECT_EQ(launcher.started[0],
+              tools_.filePath(QStringLiteral("systemsettings")) + QStringLiteral(" kcm_regionandlang"));
+    EXPECT_TRUE(messages.messages.isEmpty());
+
+    // The first tool will not start: the next one the desktop has is tried, then the message.
+    install(QStringLiteral("xfce4-settings-manager"));
+    launcher.started.clear();
+    launcher.succeed = false;
+    w.mnuregional->trigger();
+    EXPECT_EQ(launcher.started.size(), 2);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Information);
+}
+
+} // namespace

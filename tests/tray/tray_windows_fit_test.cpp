@@ -1,0 +1,102 @@
+// Every text of the companion's data window and alarm window shown whole under Fusion, at the usual
+// font and at one and a half times its size.
+#include "recording_services.h"
+#include "recording_tray_backend.h"
+#include "settings_store.h"
+#include "text_fit.h"
+#include "tray_alarm_window.h"
+#include "tray_companion.h"
+#include "tray_data_window.h"
+#include "tray_test_environment.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Fusion and the application font scaled by `factor` while it lives; the style and font before
+/// it afterwards.
+class FusionAtScale {
+public:
+    explicit FusionAtScale(double factor)
+        : style_(QApplication::style()->name())
+        , font_(QApplication::font()) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QFont larger = font_;
+        larger.setPointSizeF(font_.pointSizeF() * factor);
+        QApplication::setFont(larger);
+    }
+    ~FusionAtScale() {
+        QApplication::setStyle(QStyleFactory::create(style_));
+        QApplication::setFont(font_);
+    }
+    FusionAtScale(const FusionAtScale&) = delete;
+    FusionAtScale& operator=(const FusionAtScale&) = delete;
+
+private:
+    QString style_;
+    QFont font_;
+};
+
+class TrayFitTest : public ::testing::TestWithParam<double> {
+protected:
+    void SetUp() override { trayTestApplication(); }
+
+    void set(const char* key, const QString& value) {
+        store.write(SettingsStore::kShared, SettingsStore::kSettings, QLatin1String(key), value);
+    }
+    TrayCompanion& start() {
+        companion = std::make_unique<TrayCompanion>(TrayServices{
+            store, clock, backend, messages, launcher, help, env.path(QStringLiteral("bin")), QString(), 0});
+        companion->start();
+        return *companion;
+    }
+    static QStringList clippedWhenShown(QWidget& window) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        return clippedTexts(&window);
+    }
+
+    TrayTestEnvironment env;
+    SettingsStore store;
+    // A day with a new moon caption in the data window.
+    FixedClock clock{QDate(2024, 3, 10)};
+    RecordingTrayBackend backend;
+    RecordingMessageService messages;
+    RecordingProcessLauncher launcher;
+    RecordingHelpService help;
+    std::unique_ptr<TrayCompanion> companion;
+};
+
+TEST_P(TrayFitTest, TheDataWindowAndTheAlarmWindowShowEveryTextWhole) {
+    const FusionAtScale look(GetParam());
+    // Polar night: the widest sun texts.
+    set("currentloc", QStringLiteral("Tromso"));
+    set("latdeg", QStringLiteral(" 69"));
+    set("latmin", QStringLiteral(" 39"));
+    set("londeg", QStringLiteral(" 18"));
+    set("WorE", QStringLiteral("E"));
+    set("gmt", QStringLiteral(" 1"));
+    set("runalarm", QStringLiteral("True"));
+    set("daytype", QStringLiteral("Fair To Excellent Days"));
+    set("daysinadvance", QStringLiteral("15"));
+    TrayCompanion& c = start();
+    EXPECT_EQ(clippedWhenShown(c.dataWindow()), QStringList());
+    EXPECT_EQ(clippedWhenShown(c.alarmWindow()), QStringList());
+}
+
+TEST_P(TrayFitTest, TheNoPlaceNoticeIsShownWhole) {
+    const FusionAtScale look(GetParam());
+    TrayCompanion& c = start();
+    ASSERT_TRUE(c.dataWindow().noticeLabel()->isVisible());
+    EXPECT_EQ(clippedWhenShown(c.dataWindow()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TrayFitTest, ::testing::Values(1.0, 1.5));
+
+} // namespace
