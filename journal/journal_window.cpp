@@ -6,11 +6,14 @@
 #include "notes_wrap.h"
 #include "packed_colour.h"
 #include "platform_services.h"
+#include "spinner.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +21,7 @@
 #include <QShowEvent>
 #include <QTextDocument>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -175,7 +179,28 @@ void JournalWindow::showStatus(const QString& text) {
 }
 
 void JournalWindow::notify(const JournalNotice& notice) {
-    messages_.show(notice.title, notice.text, messageIcon(notice.icon));
+    messages_.show(notice.title, notice.text, messageIcon(notice.icon), MessageService::Buttons::Ok, this);
+}
+
+bool JournalWindow::settleUnsavedChanges(const QString& next) {
+    if (!hasUnsavedChanges()) {
+        return true;
+    }
+    const MessageService::Answer answer =
+        messages_.show(QStringLiteral("Unsaved Journal Entry"),
+                       QStringLiteral("Entry %1 has changes that are not saved. Save them before %2?")
+                           .arg(currentEntry_)
+                           .arg(next),
+                       MessageService::Icon::Question, MessageService::Buttons::SaveDiscardCancel, this);
+    switch (answer) {
+    case MessageService::Answer::Save:
+        return saveEntry(currentEntry_);
+    case MessageService::Answer::Discard:
+        return true;
+    default:
+        // Cancel, or a box closed some other way: the typed entry stays as it is.
+        return false;
+    }
 }
 
 biteclock::JournalEntry JournalWindow::fields() const {
@@ -291,41 +316,49 @@ void JournalWindow::readEntryIntoFields() {
 }
 
 bool JournalWindow::saveent() {
-    showStatus(QString());
     const std::optional<int> number = checkedEntryNumber();
-    if (!number) {
-        return false;
+    return number && saveUnder(*number);
+}
+
+bool JournalWindow::saveEntry(int number) {
+    if (!Text1->text().isEmpty()) {
+        dateentered();
     }
+    return saveUnder(number);
+}
+
+bool JournalWindow::saveUnder(int number) {
+    showStatus(QString());
     // A number typed over the one shown would silently replace another trip.
-    if (*number != currentEntry_ && QFileInfo::exists(store_.filePath(*number))) {
+    if (number != currentEntry_ && QFileInfo::exists(store_.filePath(number))) {
         const MessageService::Answer answer = messages_.show(
             QStringLiteral("Replace Journal Entry"),
             QStringLiteral("Entry %1 already holds a trip. Replace it with the entry in this window?")
-                .arg(*number),
-            MessageService::Icon::Question, MessageService::Buttons::YesNo);
+                .arg(number),
+            MessageService::Icon::Question, MessageService::Buttons::YesNo, this);
         if (answer != MessageService::Answer::Yes) {
             Text8->setFocus();
             return false;
         }
     }
-    const JournalStore::SaveResult saved = store_.save(*number, fields());
+    const JournalStore::SaveResult saved = store_.save(number, fields());
     if (!saved.saved) {
         notify({QStringLiteral("Entry Not Saved"),
                 QStringLiteral("Journal entry %1 could not be saved in the journal folder\n%2\n\n%3\n\nThe "
                                "entry is still in the window. Please make the folder writable or free some "
                                "space, then click Save Entry again.")
-                    .arg(*number)
+                    .arg(number)
                     .arg(store_.folder(), saved.error),
                 JournalNotice::Icon::Critical});
         return false;
     }
-    currentEntry_ = *number;
-    Text8->setText(QString::number(*number));
+    currentEntry_ = number;
+    Text8->setText(QString::number(number));
     newBlankEntry_ = false;
     shownFields_ = fields();
     showStatus(
-        QStringLiteral("Saved entry %1 in %2").arg(*number).arg(QDir::toNativeSeparators(store_.folder())));
-    emit entrySaved(*number);
+        QStringLiteral("Saved entry %1 in %2").arg(number).arg(QDir::toNativeSeparators(store_.folder())));
+    emit entrySaved(number);
     return true;
 }
 
@@ -337,18 +370,14 @@ void JournalWindow::showEntry(int number) {
     if (number < kFirstEntryNumber || number > kLastEntryNumber) {
         return;
     }
+    if (isVisible() && number == currentEntry_ && hasUnsavedChanges()) {
+        // The entry is on show already, with what was typed into it.
+        Text8->setText(QString::number(number));
+        return;
+    }
     // What was typed and not saved is asked about before another entry takes its place.
-    if (isVisible() && number != currentEntry_ && hasUnsavedChanges()) {
-        const MessageService::Answer answer = messages_.show(
-            QStringLiteral("Unsaved Journal Entry"),
-            QStringLiteral("Entry %1 has changes that are not saved. Save them before showing entry %2?")
-                .arg(currentEntry_)
-                .arg(number),
-            MessageService::Icon::Question, MessageService::Buttons::YesNoCancel);
-        if (answer == MessageService::Answer::Cancel ||
-            (answer == MessageService::Answer::Yes && !saveent())) {
-            return;
-        }
+    if (isVisible() && !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(number))) {
+        return;
     }
     Text8->setText(QString::number(number));
     // A window that is not open reads the entry in the number box when it opens.
@@ -461,7 +490,7 @@ std::optional<int> JournalWindow::checkedEntryNumber() {
 
 void JournalWindow::goToTypedEntry() {
     const std::optional<int> number = checkedEntryNumber();
-    if (!number) {
+    if (!number || !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(*number))) {
         return;
     }
     newBlankEntry_ = false;
@@ -476,8 +505,53 @@ void JournalWindow::stepDateBox(QLineEdit* box, int delta, int minimum, int maxi
     dateentered();
 }
 
+void JournalWindow::stepDateBoxBy(QLineEdit* box, int delta) {
+    if (box == Text1) {
+        stepDateBox(box, delta, 1, 31);
+    } else if (box == Text13) {
+        stepDateBox(box, delta, 1, 12);
+    } else {
+        stepDateBox(box, delta, biteclock::kFirstYear, biteclock::kLastYear);
+    }
+}
+
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::KeyPress && box != nullptr &&
+        (box == Text1 || box == Text13 || box == Text14)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int delta = 0;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            delta = 1;
+            break;
+        case Qt::Key_Down:
+            delta = -1;
+            break;
+        case Qt::Key_PageUp:
+            delta = 10;
+            break;
+        case Qt::Key_PageDown:
+            delta = -10;
+            break;
+        default:
+            break;
+        }
+        if (delta != 0 && key->modifiers() == Qt::NoModifier) {
+            stepDateBoxBy(box, delta);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool JournalWindow::isDateBox(const QWidget* widget) const {
-    return widget == Text1 || widget == Text13 || widget == Text14;
+    // A date's arrows belong to it: going to them from the box is not leaving the date.
+    const QWidget* const parts[] = {Text1, Text13, Text14, UpDown1, UpDown2, UpDown3};
+    return widget != nullptr &&
+           std::any_of(std::begin(parts), std::end(parts), [widget](const QWidget* part) {
+               return widget == part || part->isAncestorOf(widget);
+           });
 }
 
 void JournalWindow::onFocusChanged(QWidget* old, QWidget* now) {
@@ -488,18 +562,31 @@ void JournalWindow::onFocusChanged(QWidget* old, QWidget* now) {
 }
 
 void JournalWindow::Command1_Click() {
-    if (!checkedEntryNumber()) {
-        return;
+    if (const std::optional<int> number = checkedEntryNumber()) {
+        saveEntry(*number);
     }
-    if (!Text1->text().isEmpty()) {
-        dateentered();
-    }
-    saveent();
 }
 
 void JournalWindow::Command2_Click() {
-    newBlankEntry_ = false;
-    close();
+    if (close()) {
+        newBlankEntry_ = false;
+    }
+}
+
+void JournalWindow::closeEvent(QCloseEvent* event) {
+    if (isVisible() && !settleUnsavedChanges(QStringLiteral("closing the journal"))) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void JournalWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void JournalWindow::Command3_Click() {
@@ -514,7 +601,8 @@ void JournalWindow::Command4_Click() {
         return;
     }
     // Entry 1 stays where it is, typed changes included.
-    if (*number <= kFirstEntryNumber) {
+    if (*number <= kFirstEntryNumber ||
+        !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(*number - 1))) {
         return;
     }
     newBlankEntry_ = false;
@@ -527,7 +615,8 @@ void JournalWindow::Command5_Click() {
         return;
     }
     const std::optional<int> number = checkedEntryNumber();
-    if (!number || *number >= kLastEntryNumber) {
+    if (!number || *number >= kLastEntryNumber ||
+        !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(*number + 1))) {
         return;
     }
     currentEntry_ = *number + 1;

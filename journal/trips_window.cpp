@@ -260,7 +260,7 @@ void TripsWindow::deleteSelectedTrips() {
     const MessageService::Answer answer =
         messages_.show(numbers.size() == 1 ? QStringLiteral("Delete Trip") : QStringLiteral("Delete Trips"),
                        deleteQuestion(numbers, store.deletedFolder()), MessageService::Icon::Question,
-                       MessageService::Buttons::YesNo);
+                       MessageService::Buttons::YesNo, this);
     if (answer != MessageService::Answer::Yes) {
         return;
     }
@@ -276,7 +276,7 @@ void TripsWindow::deleteSelectedTrips() {
                                "entry is still in the journal.")
                     .arg(number)
                     .arg(QDir::toNativeSeparators(store.deletedFolder()), result.error),
-                MessageService::Icon::Critical);
+                MessageService::Icon::Critical, MessageService::Buttons::Ok, this);
             continue;
         }
         model_->removeEntry(number);
@@ -317,7 +317,7 @@ void TripsWindow::undoDelete() {
                                           "stays where it is.")
                                .arg(trip.number)
                                .arg(QDir::toNativeSeparators(trip.deletedPath), result.error),
-                           MessageService::Icon::Critical);
+                           MessageService::Icon::Critical, MessageService::Buttons::Ok, this);
             continue;
         }
         refreshEntry(trip.number);
@@ -371,7 +371,8 @@ void TripsWindow::exportShownTrips() {
         writeFileSafely(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
     if (!written.written) {
         const QString line = safeFileError(path, written);
-        messages_.show(QStringLiteral("Trips Not Exported"), line, MessageService::Icon::Critical);
+        messages_.show(QStringLiteral("Trips Not Exported"), line, MessageService::Icon::Critical,
+                       MessageService::Buttons::Ok, this);
         showStatus(line);
         return;
     }
@@ -430,7 +431,8 @@ void TripsWindow::fillYearBox() {
 }
 
 void TripsWindow::updateActions() {
-    const bool anySelected = table_->selectionModel()->hasSelection();
+    // Only rows the user sees selected are acted on: none while "Your trips" hides the list.
+    const bool anySelected = table_->selectionModel()->hasSelection() && tabs_->currentWidget() != statsView_;
     openButton_->setEnabled(anySelected);
     deleteButton_->setEnabled(anySelected);
     deleteAction_->setEnabled(anySelected);

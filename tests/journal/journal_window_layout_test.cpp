@@ -1,5 +1,5 @@
 // The journal window's layout: the room a larger window gives goes to the notes, and the buttons
-// stay at the bottom edge.
+// stay at the bottom edge. The suite runs once more at twice the pixel density (QT_SCALE_FACTOR=2).
 #include "journal_window_fixture.h"
 
 #include <QApplication>
@@ -7,9 +7,18 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using journal_window_test::JournalWindowTest;
+namespace {
 
-TEST_F(JournalWindowTest, GrowingTheWindowGrowsTheNotes) {
+class JournalLayoutTest : public journal_window_test::JournalWindowTest {};
+
+/// The part of the window's area that the notes box covers.
+double notesShare(const QWidget& window, const QWidget& notes) {
+    return double(notes.width()) * notes.height() / (double(window.width()) * window.height());
+}
+
+} // namespace
+
+TEST_F(JournalLayoutTest, GrowingTheWindowGrowsTheNotes) {
     open();
     QApplication::processEvents();
     auto* notes = control<QPlainTextEdit>("Text200");
@@ -30,4 +39,26 @@ TEST_F(JournalWindowTest, GrowingTheWindowGrowsTheNotes) {
     form->resize(start);
     QApplication::processEvents();
     EXPECT_EQ(notes->size(), notesAtStart);
+}
+
+TEST_F(JournalLayoutTest, TheNotesKeepTheirShareOfAResizedWindowAtAnyScale) {
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                             : 1.0;
+    open();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), scale);
+    auto* notes = control<QPlainTextEdit>("Text200");
+    EXPECT_GE(notes->height(), notes->fontMetrics().lineSpacing() * 4) << "four lines at the least";
+    const QSize start = form->size();
+    double share = notesShare(*form, *notes);
+    // A window made larger, as a maximised window on a dense screen is, gives its room to the notes.
+    for (const double factor : {1.5, 2.0, 3.0}) {
+        form->resize((QSizeF(start) * factor).toSize());
+        QApplication::processEvents();
+        const double larger = notesShare(*form, *notes);
+        EXPECT_GT(larger, share) << "at " << factor << " times the size";
+        share = larger;
+    }
+    EXPECT_GT(share, 0.5) << "at three times the size the notes cover most of the window";
 }
