@@ -1,6 +1,8 @@
 // The journal window's layout: the room a larger window gives goes to the notes, and the buttons
 // stay at the bottom edge. The suite runs once more at twice the pixel density (QT_SCALE_FACTOR=2).
+#include "fusion_look.h"
 #include "journal_window_fixture.h"
+#include "text_fit.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -9,7 +11,32 @@
 
 namespace {
 
-class JournalLayoutTest : public journal_window_test::JournalWindowTest {};
+class JournalLayoutTest : public journal_window_test::JournalWindowTest {
+protected:
+    /// A full entry with the longest list choices, and the Moon with its new-moon caption.
+    void showFullEntry() {
+        biteclock::JournalEntry entry;
+        entry.day = "28";
+        entry.month = "12";
+        entry.year = "2024";
+        entry.notes = "Two bass off the harbour wall\r\nbait: worms";
+        entry.temperature = "14C";
+        entry.tripTime = "05:30-08:00";
+        entry.tideType = "Spring";
+        entry.windStrength = "2";
+        entry.quantity = "4";
+        entry.windDirection = "North West";
+        entry.tideState = "Falling 3/3";
+        entry.catchRating = "Excellent";
+        entry.position1 = "Harbour wall";
+        entry.bestTime = "06:15am - 07:00am";
+        journal_window_test::writeBytes(filePath(32767),
+                                        QByteArray::fromStdString(biteclock::writeJournalFile(entry)));
+        open();
+        form->showEntry(32767);
+        QApplication::processEvents();
+    }
+};
 
 /// The part of the window's area that the notes box covers.
 double notesShare(const QWidget& window, const QWidget& notes) {
@@ -61,4 +88,19 @@ TEST_F(JournalLayoutTest, TheNotesKeepTheirShareOfAResizedWindowAtAnyScale) {
         share = larger;
     }
     EXPECT_GT(share, 0.5) << "at three times the size the notes cover most of the window";
+}
+
+TEST_F(JournalLayoutTest, EveryTextFitsUnderFusionAndWithALargerFont) {
+    for (const double fontScale : {1.0, 1.5}) {
+        const FusionLook look(fontScale);
+        showFullEntry();
+        ASSERT_EQ(text("Text8"), QStringLiteral("32767"));
+        ASSERT_TRUE(shown("Image1"));
+        EXPECT_EQ(clippedTexts(form.get()), QStringList()) << "font " << fontScale << " times";
+        // A blank entry shows other texts: the preset month and year.
+        control<QPushButton>("Command6")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(clippedTexts(form.get()), QStringList()) << "font " << fontScale << " times";
+        form.reset();
+    }
 }
