@@ -6,22 +6,17 @@
 #include "notes_wrap.h"
 #include "packed_colour.h"
 #include "platform_services.h"
-#include "spinner.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextDocument>
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -180,27 +175,6 @@ void JournalWindow::showStatus(const QString& text) {
 
 void JournalWindow::notify(const JournalNotice& notice) {
     messages_.show(notice.title, notice.text, messageIcon(notice.icon), MessageService::Buttons::Ok, this);
-}
-
-bool JournalWindow::settleUnsavedChanges(const QString& next) {
-    if (!hasUnsavedChanges()) {
-        return true;
-    }
-    const MessageService::Answer answer =
-        messages_.show(QStringLiteral("Unsaved Journal Entry"),
-                       QStringLiteral("Entry %1 has changes that are not saved. Save them before %2?")
-                           .arg(currentEntry_)
-                           .arg(next),
-                       MessageService::Icon::Question, MessageService::Buttons::SaveDiscardCancel, this);
-    switch (answer) {
-    case MessageService::Answer::Save:
-        return saveEntry(currentEntry_);
-    case MessageService::Answer::Discard:
-        return true;
-    default:
-        // Cancel, or a box closed some other way: the typed entry stays as it is.
-        return false;
-    }
 }
 
 biteclock::JournalEntry JournalWindow::fields() const {
@@ -498,69 +472,6 @@ void JournalWindow::goToTypedEntry() {
     readdata();
 }
 
-void JournalWindow::stepDateBox(QLineEdit* box, int delta, int minimum, int maximum) {
-    bool ok = false;
-    const int value = box->text().trimmed().toInt(&ok);
-    box->setText(QString::number(ok ? std::clamp(value + delta, minimum, maximum) : minimum));
-    dateentered();
-}
-
-void JournalWindow::stepDateBoxBy(QLineEdit* box, int delta) {
-    if (box == Text1) {
-        stepDateBox(box, delta, 1, 31);
-    } else if (box == Text13) {
-        stepDateBox(box, delta, 1, 12);
-    } else {
-        stepDateBox(box, delta, biteclock::kFirstYear, biteclock::kLastYear);
-    }
-}
-
-bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::KeyPress && box != nullptr &&
-        (box == Text1 || box == Text13 || box == Text14)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        int delta = 0;
-        switch (key->key()) {
-        case Qt::Key_Up:
-            delta = 1;
-            break;
-        case Qt::Key_Down:
-            delta = -1;
-            break;
-        case Qt::Key_PageUp:
-            delta = 10;
-            break;
-        case Qt::Key_PageDown:
-            delta = -10;
-            break;
-        default:
-            break;
-        }
-        if (delta != 0 && key->modifiers() == Qt::NoModifier) {
-            stepDateBoxBy(box, delta);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool JournalWindow::isDateBox(const QWidget* widget) const {
-    // A date's arrows belong to it: going to them from the box is not leaving the date.
-    const QWidget* const parts[] = {Text1, Text13, Text14, UpDown1, UpDown2, UpDown3};
-    return widget != nullptr &&
-           std::any_of(std::begin(parts), std::end(parts), [widget](const QWidget* part) {
-               return widget == part || part->isAncestorOf(widget);
-           });
-}
-
-void JournalWindow::onFocusChanged(QWidget* old, QWidget* now) {
-    // Leaving the date for another field of this window checks what was typed there.
-    if (dateEdited_ && isDateBox(old) && now != nullptr && !isDateBox(now) && now->window() == this) {
-        dateentered();
-    }
-}
-
 void JournalWindow::Command1_Click() {
     if (const std::optional<int> number = checkedEntryNumber()) {
         saveEntry(*number);
@@ -571,22 +482,6 @@ void JournalWindow::Command2_Click() {
     if (close()) {
         newBlankEntry_ = false;
     }
-}
-
-void JournalWindow::closeEvent(QCloseEvent* event) {
-    if (isVisible() && !settleUnsavedChanges(QStringLiteral("closing the journal"))) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
-}
-
-void JournalWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void JournalWindow::Command3_Click() {

@@ -1,13 +1,14 @@
 // The journal window's layout: the room a larger window gives goes to the notes, and the buttons
 // stay at the bottom edge. The suite runs once more at twice the pixel density (QT_SCALE_FACTOR=2).
-#include "fusion_look.h"
 #include "journal_window_fixture.h"
 #include "text_fit.h"
+#include "window_look.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -91,16 +92,18 @@ TEST_F(JournalLayoutTest, TheNotesKeepTheirShareOfAResizedWindowAtAnyScale) {
 }
 
 TEST_F(JournalLayoutTest, EveryTextFitsUnderFusionAndWithALargerFont) {
-    for (const double fontScale : {1.0, 1.5}) {
-        const FusionLook look(fontScale);
+    for (const WindowLook::Look& look : WindowLook::looks()) {
+        const WindowLook applied(look);
+        const std::string how =
+            look.style.toStdString() + ", font " + std::to_string(look.fontScale) + " times";
         showFullEntry();
         ASSERT_EQ(text("Text8"), QStringLiteral("32767"));
         ASSERT_TRUE(shown("Image1"));
-        EXPECT_EQ(clippedTexts(form.get()), QStringList()) << "font " << fontScale << " times";
+        EXPECT_EQ(clippedTexts(form.get()), QStringList()) << how;
         // A blank entry shows other texts: the preset month and year.
         control<QPushButton>("Command6")->click();
         QApplication::processEvents();
-        EXPECT_EQ(clippedTexts(form.get()), QStringList()) << "font " << fontScale << " times";
+        EXPECT_EQ(clippedTexts(form.get()), QStringList()) << how;
         form.reset();
     }
 }
