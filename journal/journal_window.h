@@ -107,6 +107,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     /// Esc closes the window (asking first when the entry has changes).
     void keyPressEvent(QKeyEvent* event) override;
+    /// A new font or style sizes the fields again.
+    void changeEvent(QEvent* event) override;
     /// Up, Down, Page Up and Page Down in a date box step it as its arrows do.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -122,6 +124,8 @@ private:
     void showMoonNames();
     void connectControls();
     void buildShortcuts();
+    /// The fields' sizes for the widest text they hold, in the window's font and style.
+    void fitFieldsToText();
     /// The Tab chain in reading order, the date boxes in the order they are shown.
     void orderTabs();
     void showStatus(const QString& text);

@@ -152,13 +152,27 @@ void JournalWindow::buildControls() {
 
     connectControls();
     buildShortcuts();
+    fitFieldsToText();
+}
+
+void JournalWindow::fitFieldsToText() {
+    // An entry number up to 32767, a day or month of two digits and a year of four, each with room
+    // for a sign or a digit more.
+    fitToDigits(Text8, 6);
+    fitToDigits(Text1, 3);
+    fitToDigits(Text13, 3);
+    fitToDigits(Text14, 5);
+    // Four lines of notes at the least.
+    Text200->setMinimumHeight(Text200->fontMetrics().lineSpacing() * 4);
+    // The Moon's column keeps its width whichever caption it shows.
+    Label14->setMinimumWidth(Label14->fontMetrics().horizontalAdvance(QStringLiteral("Full Moon 00:00 AM")) +
+                             Label14->fontMetrics().averageCharWidth());
 }
 
 QHBoxLayout* JournalWindow::buildEntryRow() {
     Text8 = textBox(QStringLiteral("Text8"), this);
     Text8->setText(QStringLiteral("1"));
     Text8->setMaxLength(16);
-    fitToDigits(Text8, 6);
     Command4 = new QPushButton(QStringLiteral("< &Back"), this);
     Command5 = new QPushButton(QStringLiteral("&Next >"), this);
     // "&E", since Alt+N belongs to Next: a shared letter only moves the focus between the two.
@@ -178,10 +192,6 @@ void JournalWindow::buildDateFrame() {
     Text1 = textBox(QStringLiteral("Text1"), Frame1);
     Text13 = textBox(QStringLiteral("Text13"), Frame1);
     Text14 = textBox(QStringLiteral("Text14"), Frame1);
-    // Room for a day or month of two digits and a year of four, and a sign or a digit more.
-    fitToDigits(Text1, 3);
-    fitToDigits(Text13, 3);
-    fitToDigits(Text14, 5);
     UpDown1 = dateSpinner(Frame1);
     UpDown2 = dateSpinner(Frame1);
     UpDown3 = dateSpinner(Frame1);
@@ -199,8 +209,7 @@ QFormLayout* JournalWindow::buildRecordForm() {
     Text200->setObjectName(QStringLiteral("Text200"));
     Text200->setTabChangesFocus(true);
     Text200->setWordWrapMode(notesWrapMode(QString()));
-    // Four lines at the least; whatever the window grows by goes to the notes.
-    Text200->setMinimumHeight(Text200->fontMetrics().lineSpacing() * 4);
+    // Whatever the window grows by goes to the notes.
     Text200->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Text3 = textBox(QStringLiteral("Text3"), this);
     Text4 = textBox(QStringLiteral("Text4"), this);
@@ -245,8 +254,6 @@ QVBoxLayout* JournalWindow::buildMoonColumn() {
     Label12 = new QLabel(QStringLiteral("Age"), this);
     Text2 = new QLabel(this);
     Label14 = new QLabel(this);
-    Label14->setMinimumWidth(Label14->fontMetrics().horizontalAdvance(QStringLiteral("Full Moon 00:00 AM")) +
-                             4);
     auto* ageRow = new QHBoxLayout;
     ageRow->addWidget(Label12);
     ageRow->addWidget(Text2);

@@ -1,5 +1,6 @@
 // The journal window's keys and closing: the question before typed changes give way, Esc and the
-// close button, and the date boxes' arrow keys and focus. The buttons' work is in journal_window.cpp.
+// close button, and the date boxes' arrow keys and focus; and a change of font or style. The buttons' work is
+// in journal_window.cpp.
 #include "almanac_day.h"
 #include "journal_window.h"
 #include "platform_services.h"
@@ -110,4 +111,11 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void JournalWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitFieldsToText();
+    }
 }

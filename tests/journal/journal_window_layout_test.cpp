@@ -107,3 +107,13 @@ TEST_F(JournalLayoutTest, EveryTextFitsUnderFusionAndWithALargerFont) {
         form.reset();
     }
 }
+
+TEST_F(JournalLayoutTest, AnOpenWindowRefitsItsFieldsToANewFontAndStyle) {
+    showFullEntry();
+    EXPECT_EQ(clippedTexts(form.get()), QStringList());
+    const WindowLook larger({QStringLiteral("Fusion"), 1.5});
+    // The new font reaches the controls, then the layout asks for the room they need.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(clippedTexts(form.get()), QStringList());
+}
