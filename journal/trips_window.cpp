@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -52,7 +53,7 @@ QString entriesText(const std::vector<int>& numbers) {
 }
 
 // Longer columns are cut and show the rest in their tips; the notes take the room that is left.
-constexpr int kMaxFittedColumnWidth = 220;
+constexpr int kMaxFittedColumnCharacters = 30;
 
 } // namespace
 
@@ -77,7 +78,9 @@ TripsWindow::TripsWindow(QString journalFolder, PlaceSource place, MessageServic
     connectControls();
     fillYearBox();
     shownTripsChanged();
-    resize(1080, 640);
+    // Room for the list's columns and a screenful of trips, in the window's font.
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 150, metrics.lineSpacing() * 38);
 }
 
 TripsWindow::~TripsWindow() = default;
@@ -144,8 +147,11 @@ void TripsWindow::refreshEntry(int number) {
 void TripsWindow::fitColumns() {
     table_->resizeColumnsToContents();
     QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int widest = metrics.averageCharWidth() * kMaxFittedColumnCharacters;
     for (int column = 0; column < TripsModel::NotesColumn; ++column) {
-        header->resizeSection(column, std::min(header->sectionSize(column) + 8, kMaxFittedColumnWidth));
+        header->resizeSection(column,
+                              std::min(header->sectionSize(column) + metrics.averageCharWidth(), widest));
     }
     columnsFitted_ = true;
 }

@@ -187,7 +187,7 @@ QWidget* TripsWindow::buildListPage() {
     table_->setTextElideMode(Qt::ElideRight);
     table_->setIconSize(QSize(16, 16));
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() * 3 / 2);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setSectionsMovable(true);
@@ -197,7 +197,7 @@ QWidget* TripsWindow::buildListPage() {
     placeholder_->setObjectName(QStringLiteral("placeholder"));
     placeholder_->setAlignment(Qt::AlignCenter);
     placeholder_->setWordWrap(true);
-    placeholder_->setMargin(24);
+    placeholder_->setMargin(placeholder_->fontMetrics().height() * 3 / 2);
     QFont larger = placeholder_->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.15);
     placeholder_->setFont(larger);
