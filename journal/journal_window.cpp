@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextDocument>
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -175,7 +174,7 @@ void JournalWindow::showStatus(const QString& text) {
 }
 
 void JournalWindow::notify(const JournalNotice& notice) {
-    messages_.show(notice.title, notice.text, messageIcon(notice.icon));
+    messages_.show(notice.title, notice.text, messageIcon(notice.icon), MessageService::Buttons::Ok, this);
 }
 
 biteclock::JournalEntry JournalWindow::fields() const {
@@ -291,41 +290,49 @@ void JournalWindow::readEntryIntoFields() {
 }
 
 bool JournalWindow::saveent() {
-    showStatus(QString());
     const std::optional<int> number = checkedEntryNumber();
-    if (!number) {
-        return false;
+    return number && saveUnder(*number);
+}
+
+bool JournalWindow::saveEntry(int number) {
+    if (!Text1->text().isEmpty()) {
+        dateentered();
     }
+    return saveUnder(number);
+}
+
+bool JournalWindow::saveUnder(int number) {
+    showStatus(QString());
     // A number typed over the one shown would silently replace another trip.
-    if (*number != currentEntry_ && QFileInfo::exists(store_.filePath(*number))) {
+    if (number != currentEntry_ && QFileInfo::exists(store_.filePath(number))) {
         const MessageService::Answer answer = messages_.show(
             QStringLiteral("Replace Journal Entry"),
             QStringLiteral("Entry %1 already holds a trip. Replace it with the entry in this window?")
-                .arg(*number),
-            MessageService::Icon::Question, MessageService::Buttons::YesNo);
+                .arg(number),
+            MessageService::Icon::Question, MessageService::Buttons::YesNo, this);
         if (answer != MessageService::Answer::Yes) {
             Text8->setFocus();
             return false;
         }
     }
-    const JournalStore::SaveResult saved = store_.save(*number, fields());
+    const JournalStore::SaveResult saved = store_.save(number, fields());
     if (!saved.saved) {
         notify({QStringLiteral("Entry Not Saved"),
                 QStringLiteral("Journal entry %1 could not be saved in the journal folder\n%2\n\n%3\n\nThe "
                                "entry is still in the window. Please make the folder writable or free some "
                                "space, then click Save Entry again.")
-                    .arg(*number)
+                    .arg(number)
                     .arg(store_.folder(), saved.error),
                 JournalNotice::Icon::Critical});
         return false;
     }
-    currentEntry_ = *number;
-    Text8->setText(QString::number(*number));
+    currentEntry_ = number;
+    Text8->setText(QString::number(number));
     newBlankEntry_ = false;
     shownFields_ = fields();
     showStatus(
-        QStringLiteral("Saved entry %1 in %2").arg(*number).arg(QDir::toNativeSeparators(store_.folder())));
-    emit entrySaved(*number);
+        QStringLiteral("Saved entry %1 in %2").arg(number).arg(QDir::toNativeSeparators(store_.folder())));
+    emit entrySaved(number);
     return true;
 }
 
@@ -337,18 +344,14 @@ void JournalWindow::showEntry(int number) {
     if (number < kFirstEntryNumber || number > kLastEntryNumber) {
         return;
     }
+    if (isVisible() && number == currentEntry_ && hasUnsavedChanges()) {
+        // The entry is on show already, with what was typed into it.
+        Text8->setText(QString::number(number));
+        return;
+    }
     // What was typed and not saved is asked about before another entry takes its place.
-    if (isVisible() && number != currentEntry_ && hasUnsavedChanges()) {
-        const MessageService::Answer answer = messages_.show(
-            QStringLiteral("Unsaved Journal Entry"),
-            QStringLiteral("Entry %1 has changes that are not saved. Save them before showing entry %2?")
-                .arg(currentEntry_)
-                .arg(number),
-            MessageService::Icon::Question, MessageService::Buttons::YesNoCancel);
-        if (answer == MessageService::Answer::Cancel ||
-            (answer == MessageService::Answer::Yes && !saveent())) {
-            return;
-        }
+    if (isVisible() && !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(number))) {
+        return;
     }
     Text8->setText(QString::number(number));
     // A window that is not open reads the entry in the number box when it opens.
@@ -461,7 +464,7 @@ std::optional<int> JournalWindow::checkedEntryNumber() {
 
 void JournalWindow::goToTypedEntry() {
     const std::optional<int> number = checkedEntryNumber();
-    if (!number) {
+    if (!number || !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(*number))) {
         return;
     }
     newBlankEntry_ = false;
@@ -469,37 +472,16 @@ void JournalWindow::goToTypedEntry() {
     readdata();
 }
 
-void JournalWindow::stepDateBox(QLineEdit* box, int delta, int minimum, int maximum) {
-    bool ok = false;
-    const int value = box->text().trimmed().toInt(&ok);
-    box->setText(QString::number(ok ? std::clamp(value + delta, minimum, maximum) : minimum));
-    dateentered();
-}
-
-bool JournalWindow::isDateBox(const QWidget* widget) const {
-    return widget == Text1 || widget == Text13 || widget == Text14;
-}
-
-void JournalWindow::onFocusChanged(QWidget* old, QWidget* now) {
-    // Leaving the date for another field of this window checks what was typed there.
-    if (dateEdited_ && isDateBox(old) && now != nullptr && !isDateBox(now) && now->window() == this) {
-        dateentered();
-    }
-}
-
 void JournalWindow::Command1_Click() {
-    if (!checkedEntryNumber()) {
-        return;
+    if (const std::optional<int> number = checkedEntryNumber()) {
+        saveEntry(*number);
     }
-    if (!Text1->text().isEmpty()) {
-        dateentered();
-    }
-    saveent();
 }
 
 void JournalWindow::Command2_Click() {
-    newBlankEntry_ = false;
-    close();
+    if (close()) {
+        newBlankEntry_ = false;
+    }
 }
 
 void JournalWindow::Command3_Click() {
@@ -514,7 +496,8 @@ void JournalWindow::Command4_Click() {
         return;
     }
     // Entry 1 stays where it is, typed changes included.
-    if (*number <= kFirstEntryNumber) {
+    if (*number <= kFirstEntryNumber ||
+        !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(*number - 1))) {
         return;
     }
     newBlankEntry_ = false;
@@ -527,7 +510,8 @@ void JournalWindow::Command5_Click() {
         return;
     }
     const std::optional<int> number = checkedEntryNumber();
-    if (!number || *number >= kLastEntryNumber) {
+    if (!number || *number >= kLastEntryNumber ||
+        !settleUnsavedChanges(QStringLiteral("showing entry %1").arg(*number + 1))) {
         return;
     }
     currentEntry_ = *number + 1;

@@ -103,6 +103,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Asks before typed changes are closed away; the window stays open on Cancel.
+    void closeEvent(QCloseEvent* event) override;
+    /// Esc closes the window (asking first when the entry has changes).
+    void keyPressEvent(QKeyEvent* event) override;
+    /// A new font or style sizes the fields again.
+    void changeEvent(QEvent* event) override;
+    /// Up, Down, Page Up and Page Down in a date box step it as its arrows do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -115,6 +123,11 @@ private:
     void nameControls();
     void showMoonNames();
     void connectControls();
+    void buildShortcuts();
+    /// The fields' sizes for the widest text they hold, in the window's font and style.
+    void fitFieldsToText();
+    /// The Tab chain in reading order, the date boxes in the order they are shown.
+    void orderTabs();
     void showStatus(const QString& text);
     /// The notes exactly as the box holds them, with "\n" between its lines.
     QString notesText() const;
@@ -133,6 +146,15 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool isDateBox(const QWidget* widget) const;
     void notify(const JournalNotice& notice);
+    /// Before the typed entry gives way (`next` says to what, as in "showing entry 3"): when it has
+    /// unsaved changes, asks whether to save them, discard them or cancel. True when the window may
+    /// go on: nothing to save, saved, or discarded.
+    bool settleUnsavedChanges(const QString& next);
+    /// Save Entry's work for entry `number`: the date checked when there is a day, then the file.
+    bool saveEntry(int number);
+    /// saveent's work: the fields into the file of entry `number`.
+    bool saveUnder(int number);
+    void stepDateBoxBy(QLineEdit* box, int delta);
     void setTips(bool shown);
 
     biteclock::AlmanacDay& almanac_;

@@ -2,22 +2,29 @@
 // sit. What the controls do is in journal_window.cpp.
 #include "almanac_day.h"
 #include "field_tips.h"
+#include "help_window.h"
 #include "journal_window.h"
 #include "notes_wrap.h"
 #include "spinner.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -63,13 +70,45 @@ QLineEdit* textBox(const QString& name, QWidget* parent) {
 }
 
 // The date boxes take any text, so their spinners are not bound to them: a click steps the box by the
-// window's own rule and checks the date. One click is one step, and the arrows never take the focus
-// from the box, which would check a half-typed date on the way.
+// window's own rule and checks the date. One click is one step. The arrows take the focus on a click
+// only (Tab goes from box to box, and Up and Down in a box step it); moving from a box to its arrows
+// is not leaving the date, so a half-typed date is not checked on the way.
 Spinner* dateSpinner(QWidget* parent) {
     auto* spinner = new Spinner(parent);
-    spinner->setFocusPolicy(Qt::NoFocus);
+    spinner->setFocusPolicy(Qt::ClickFocus);
     spinner->setAutoRepeat(false);
+    spinner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return spinner;
+}
+
+// The width a line edit needs to show `digits` of the widest digit whole, in its font and style.
+int widthForDigits(const QLineEdit* box, int digits) {
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
+    }
+    // As QLineEdit measures its own hint: the text, its fixed inner margin of 2 on each side and the
+    // text margins, grown by the style's frame and padding.
+    const QMargins margins = box->textMargins();
+    const int textWidth = widest * digits + 2 * 2 + margins.left() + margins.right() + 1;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return box->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, metrics.height()), box)
+        .width();
+}
+
+// A box sized for a number of `digits`, which grows no further.
+void fitToDigits(QLineEdit* box, int digits) {
+    box->setMinimumWidth(widthForDigits(box, digits));
+    box->setMaximumWidth(box->minimumWidth());
 }
 
 } // namespace
@@ -112,13 +151,28 @@ void JournalWindow::buildControls() {
     grid->setRowStretch(2, 1);
 
     connectControls();
+    buildShortcuts();
+    fitFieldsToText();
+}
+
+void JournalWindow::fitFieldsToText() {
+    // An entry number up to 32767, a day or month of two digits and a year of four, each with room
+    // for a sign or a digit more.
+    fitToDigits(Text8, 6);
+    fitToDigits(Text1, 3);
+    fitToDigits(Text13, 3);
+    fitToDigits(Text14, 5);
+    // Four lines of notes at the least.
+    Text200->setMinimumHeight(Text200->fontMetrics().lineSpacing() * 4);
+    // The Moon's column keeps its width whichever caption it shows.
+    Label14->setMinimumWidth(Label14->fontMetrics().horizontalAdvance(QStringLiteral("Full Moon 00:00 AM")) +
+                             Label14->fontMetrics().averageCharWidth());
 }
 
 QHBoxLayout* JournalWindow::buildEntryRow() {
     Text8 = textBox(QStringLiteral("Text8"), this);
     Text8->setText(QStringLiteral("1"));
     Text8->setMaxLength(16);
-    Text8->setFixedWidth(Text8->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     Command4 = new QPushButton(QStringLiteral("< &Back"), this);
     Command5 = new QPushButton(QStringLiteral("&Next >"), this);
     // "&E", since Alt+N belongs to Next: a shared letter only moves the focus between the two.
@@ -138,10 +192,6 @@ void JournalWindow::buildDateFrame() {
     Text1 = textBox(QStringLiteral("Text1"), Frame1);
     Text13 = textBox(QStringLiteral("Text13"), Frame1);
     Text14 = textBox(QStringLiteral("Text14"), Frame1);
-    const int digitWidth = Text1->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    Text1->setFixedWidth(digitWidth * 3 + 16);
-    Text13->setFixedWidth(digitWidth * 3 + 16);
-    Text14->setFixedWidth(digitWidth * 5 + 16);
     UpDown1 = dateSpinner(Frame1);
     UpDown2 = dateSpinner(Frame1);
     UpDown3 = dateSpinner(Frame1);
@@ -159,8 +209,7 @@ QFormLayout* JournalWindow::buildRecordForm() {
     Text200->setObjectName(QStringLiteral("Text200"));
     Text200->setTabChangesFocus(true);
     Text200->setWordWrapMode(notesWrapMode(QString()));
-    // Four lines at the least; whatever the window grows by goes to the notes.
-    Text200->setMinimumHeight(Text200->fontMetrics().lineSpacing() * 4);
+    // Whatever the window grows by goes to the notes.
     Text200->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Text3 = textBox(QStringLiteral("Text3"), this);
     Text4 = textBox(QStringLiteral("Text4"), this);
@@ -194,16 +243,17 @@ QFormLayout* JournalWindow::buildRecordForm() {
 QVBoxLayout* JournalWindow::buildMoonColumn() {
     Image1 = new QLabel(this);
     Image2 = new QLabel(this);
+    // The picture with a border of the chart colour around it, as large as the picture it shows.
+    const int border = std::max(2, fontMetrics().height() / 4);
     for (QLabel* picture : {Image1, Image2}) {
-        picture->setFixedSize(40, 40);
+        picture->setMargin(border);
+        picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         picture->setAlignment(Qt::AlignCenter);
         picture->setAutoFillBackground(true);
     }
     Label12 = new QLabel(QStringLiteral("Age"), this);
     Text2 = new QLabel(this);
     Label14 = new QLabel(this);
-    Label14->setMinimumWidth(Label14->fontMetrics().horizontalAdvance(QStringLiteral("Full Moon 00:00 AM")) +
-                             4);
     auto* ageRow = new QHBoxLayout;
     ageRow->addWidget(Label12);
     ageRow->addWidget(Text2);
@@ -212,7 +262,7 @@ QVBoxLayout* JournalWindow::buildMoonColumn() {
     moonColumn->addWidget(Image1, 0, Qt::AlignHCenter);
     moonColumn->addLayout(ageRow);
     moonColumn->addWidget(Label14);
-    moonColumn->addSpacing(12);
+    moonColumn->addSpacing(fontMetrics().height());
     moonColumn->addWidget(Image2, 0, Qt::AlignHCenter);
     moonColumn->addStretch();
     return moonColumn;
@@ -220,7 +270,8 @@ QVBoxLayout* JournalWindow::buildMoonColumn() {
 
 QHBoxLayout* JournalWindow::buildButtons() {
     Command1 = new QPushButton(QStringLiteral("&Save Entry"), this);
-    Command6 = new QPushButton(QStringLiteral("&Clear Entry"), this);
+    // Alt+C is Close's; Clear Entry takes its second letter.
+    Command6 = new QPushButton(QStringLiteral("C&lear Entry"), this);
     Command3 = new QPushButton(QStringLiteral("&Help"), this);
     Command2 = new QPushButton(QStringLiteral("&Close"), this);
     Command3->setEnabled(help_ != nullptr);
@@ -275,6 +326,7 @@ void JournalWindow::connectControls() {
     connect(Text200->document(), &QTextDocument::contentsChanged, this, &JournalWindow::fitNotesWrap);
     connect(Text8, &QLineEdit::returnPressed, this, &JournalWindow::goToTypedEntry);
     for (QLineEdit* box : {Text1, Text13, Text14}) {
+        box->installEventFilter(this);
         connect(box, &QLineEdit::returnPressed, this, &JournalWindow::dateentered);
         connect(box, &QLineEdit::textEdited, this, [this] { dateEdited_ = true; });
     }
@@ -295,10 +347,9 @@ void JournalWindow::placeDateBoxes() {
     const auto addBox = [this](QLabel* label, QLineEdit* box, Spinner* spinner) {
         dateLayout_->addWidget(label);
         dateLayout_->addWidget(box);
-        // The arrows stand beside their box at its height, as the main window's date arrows do.
-        spinner->setFixedSize(17, box->sizeHint().height());
+        // The arrows stand beside their box at the row's height, as the main window's date arrows do.
         dateLayout_->addWidget(spinner);
-        dateLayout_->addSpacing(8);
+        dateLayout_->addSpacing(fontMetrics().averageCharWidth());
     };
     if (monthFirst_) {
         addBox(Label2, Text13, UpDown2);
@@ -309,13 +360,35 @@ void JournalWindow::placeDateBoxes() {
     }
     addBox(Label3, Text14, UpDown3);
     dateLayout_->addStretch();
-    if (monthFirst_) {
-        setTabOrder(Text13, Text1);
-        setTabOrder(Text1, Text14);
-    } else {
-        setTabOrder(Text1, Text13);
-        setTabOrder(Text13, Text14);
+    orderTabs();
+}
+
+void JournalWindow::orderTabs() {
+    QLineEdit* const firstDateBox = monthFirst_ ? Text13 : Text1;
+    QLineEdit* const secondDateBox = monthFirst_ ? Text1 : Text13;
+    QWidget* const chain[] = {Text8,    Command4, Command5,     firstDateBox, secondDateBox, Text14,
+                              Text200,  Text3,    Text4,        Text5,        Text6,         Text7,
+                              Combo1,   Combo2,   Combo3,       Text9,        Text10,        Text11,
+                              Command1, Command6, tripsButton_, Command3,     Command2};
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
     }
+}
+
+void JournalWindow::buildShortcuts() {
+    const auto shortcut = [this](const QString& name, const QKeySequence& keys, auto handler) {
+        auto* action = new QAction(name, this);
+        action->setShortcut(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    shortcut(QStringLiteral("Save Entry"), QKeySequence::Save, &JournalWindow::Command1_Click);
+    shortcut(QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), &JournalWindow::Command2_Click);
+    shortcut(QStringLiteral("Help"), QKeySequence::HelpContents, [this] {
+        if (help_ != nullptr) {
+            help_->showTopic(help_topic::kJournal);
+        }
+    });
 }
 
 void JournalWindow::setTips(bool shown) {

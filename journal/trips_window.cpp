@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -52,7 +53,7 @@ QString entriesText(const std::vector<int>& numbers) {
 }
 
 // Longer columns are cut and show the rest in their tips; the notes take the room that is left.
-constexpr int kMaxFittedColumnWidth = 220;
+constexpr int kMaxFittedColumnCharacters = 30;
 
 } // namespace
 
@@ -77,7 +78,9 @@ TripsWindow::TripsWindow(QString journalFolder, PlaceSource place, MessageServic
     connectControls();
     fillYearBox();
     shownTripsChanged();
-    resize(1080, 640);
+    // Room for the list's columns and a screenful of trips, in the window's font.
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 150, metrics.lineSpacing() * 38);
 }
 
 TripsWindow::~TripsWindow() = default;
@@ -144,8 +147,11 @@ void TripsWindow::refreshEntry(int number) {
 void TripsWindow::fitColumns() {
     table_->resizeColumnsToContents();
     QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int widest = metrics.averageCharWidth() * kMaxFittedColumnCharacters;
     for (int column = 0; column < TripsModel::NotesColumn; ++column) {
-        header->resizeSection(column, std::min(header->sectionSize(column) + 8, kMaxFittedColumnWidth));
+        header->resizeSection(column,
+                              std::min(header->sectionSize(column) + metrics.averageCharWidth(), widest));
     }
     columnsFitted_ = true;
 }
@@ -260,7 +266,7 @@ void TripsWindow::deleteSelectedTrips() {
     const MessageService::Answer answer =
         messages_.show(numbers.size() == 1 ? QStringLiteral("Delete Trip") : QStringLiteral("Delete Trips"),
                        deleteQuestion(numbers, store.deletedFolder()), MessageService::Icon::Question,
-                       MessageService::Buttons::YesNo);
+                       MessageService::Buttons::YesNo, this);
     if (answer != MessageService::Answer::Yes) {
         return;
     }
@@ -276,7 +282,7 @@ void TripsWindow::deleteSelectedTrips() {
                                "entry is still in the journal.")
                     .arg(number)
                     .arg(QDir::toNativeSeparators(store.deletedFolder()), result.error),
-                MessageService::Icon::Critical);
+                MessageService::Icon::Critical, MessageService::Buttons::Ok, this);
             continue;
         }
         model_->removeEntry(number);
@@ -317,7 +323,7 @@ void TripsWindow::undoDelete() {
                                           "stays where it is.")
                                .arg(trip.number)
                                .arg(QDir::toNativeSeparators(trip.deletedPath), result.error),
-                           MessageService::Icon::Critical);
+                           MessageService::Icon::Critical, MessageService::Buttons::Ok, this);
             continue;
         }
         refreshEntry(trip.number);
@@ -371,7 +377,8 @@ void TripsWindow::exportShownTrips() {
         writeFileSafely(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
     if (!written.written) {
         const QString line = safeFileError(path, written);
-        messages_.show(QStringLiteral("Trips Not Exported"), line, MessageService::Icon::Critical);
+        messages_.show(QStringLiteral("Trips Not Exported"), line, MessageService::Icon::Critical,
+                       MessageService::Buttons::Ok, this);
         showStatus(line);
         return;
     }
@@ -430,7 +437,8 @@ void TripsWindow::fillYearBox() {
 }
 
 void TripsWindow::updateActions() {
-    const bool anySelected = table_->selectionModel()->hasSelection();
+    // Only rows the user sees selected are acted on: none while "Your trips" hides the list.
+    const bool anySelected = table_->selectionModel()->hasSelection() && tabs_->currentWidget() != statsView_;
     openButton_->setEnabled(anySelected);
     deleteButton_->setEnabled(anySelected);
     deleteAction_->setEnabled(anySelected);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class FileChooser;
+class HelpService;
 class MessageService;
 class QAction;
 class QComboBox;
@@ -42,6 +43,8 @@ public:
     ~TripsWindow() override;
 
     void setMonthFirst(bool monthFirst);
+    /// The manual, which F1 opens at the trips' topic; none by default.
+    void setHelp(HelpService* help) { help_ = help; }
 
     /// Reads every journal file again at the place as it is now.
     void reload();
@@ -86,6 +89,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    /// Esc closes the window (unless a control used it, as the filter box does).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct DeletedTrip {
@@ -109,6 +114,7 @@ private:
     std::vector<int> selectedEntryNumbers() const;
     QHBoxLayout* buildButtonRow();
     void buildShortcuts();
+    void orderTabs();
     /// The question asked before the entries' files are moved to `deletedFolder`.
     QString deleteQuestion(const std::vector<int>& numbers, const QString& deletedFolder) const;
     /// The entry to select once the selected ones are deleted: the next one shown, else the one before.
@@ -131,6 +137,7 @@ private:
     PlaceSource place_;
     MessageService& messages_;
     FileChooser& files_;
+    HelpService* help_ = nullptr;
     std::optional<PlaceKey> readFor_; ///< the place of the last reading
     std::vector<std::vector<DeletedTrip>> undoSteps_;
     QString exportFolder_;

@@ -1,5 +1,7 @@
 // The trips window's controls, their captions, tips and shortcuts, and where they sit. What they do is
 // in trips_window.cpp.
+#include "help_window.h"
+#include "platform_services.h"
 #include "trip_stats_view.h"
 #include "trips_filter.h"
 #include "trips_model.h"
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 void TripsWindow::buildControls() {
     filterBox_ = new QLineEdit(this);
@@ -72,6 +76,26 @@ void TripsWindow::buildControls() {
     layout->addWidget(statusBar_);
 
     buildShortcuts();
+    orderTabs();
+}
+
+void TripsWindow::orderTabs() {
+    // Reading order: the filter row, the page's tabs, the page, then the buttons left to right. The
+    // statistics are built before the list, so the chain is set rather than left to creation order.
+    QWidget* const chain[] = {filterBox_,    yearBox_,      tabs_,         table_,
+                              statsView_,    openButton_,   deleteButton_, undoButton_,
+                              reloadButton_, exportButton_, closeButton_};
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void TripsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QHBoxLayout* TripsWindow::buildButtonRow() {
@@ -133,6 +157,18 @@ void TripsWindow::buildShortcuts() {
     clearFilterAction->setShortcutContext(Qt::WidgetShortcut);
     filterBox_->addAction(clearFilterAction);
     connect(clearFilterAction, &QAction::triggered, filterBox_, &QLineEdit::clear);
+    auto* closeAction = new QAction(QStringLiteral("Close"), this);
+    closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    auto* helpAction = new QAction(QStringLiteral("Help"), this);
+    helpAction->setShortcut(QKeySequence::HelpContents);
+    addAction(helpAction);
+    connect(helpAction, &QAction::triggered, this, [this] {
+        if (help_ != nullptr) {
+            help_->showTopic(help_topic::kTrips);
+        }
+    });
 }
 
 QWidget* TripsWindow::buildListPage() {
@@ -144,12 +180,14 @@ QWidget* TripsWindow::buildListPage() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Whole rows are chosen: Tab leaves the list for the next control instead of going from cell to cell.
+    table_->setTabKeyNavigation(false);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideRight);
     table_->setIconSize(QSize(16, 16));
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() * 3 / 2);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setSectionsMovable(true);
@@ -159,7 +197,7 @@ QWidget* TripsWindow::buildListPage() {
     placeholder_->setObjectName(QStringLiteral("placeholder"));
     placeholder_->setAlignment(Qt::AlignCenter);
     placeholder_->setWordWrap(true);
-    placeholder_->setMargin(24);
+    placeholder_->setMargin(placeholder_->fontMetrics().height() * 3 / 2);
     QFont larger = placeholder_->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.15);
     placeholder_->setFont(larger);
@@ -196,6 +234,7 @@ void TripsWindow::connectControls() {
     connect(exportButton_, &QPushButton::clicked, this, &TripsWindow::exportShownTrips);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(tabs_, &QTabWidget::currentChanged, this, &TripsWindow::shownTripsSettled);
+    connect(tabs_, &QTabWidget::currentChanged, this, &TripsWindow::updateActions);
     connect(filter_, &QAbstractItemModel::rowsInserted, this, &TripsWindow::shownTripsChanged);
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &TripsWindow::shownTripsChanged);
     connect(filter_, &QAbstractItemModel::modelReset, this, &TripsWindow::shownTripsChanged);

@@ -3,9 +3,10 @@
 #include <QDate>
 #include <QMessageBox>
 #include <QProcess>
+#include <QWidget>
 
 MessageService::Answer DesktopMessageService::show(const QString& title, const QString& text, Icon icon,
-                                                   Buttons buttons) {
+                                                   Buttons buttons, QWidget* owner) {
     QMessageBox::Icon boxIcon = QMessageBox::Information;
     switch (icon) {
     case Icon::Information:
@@ -28,9 +29,15 @@ MessageService::Answer DesktopMessageService::show(const QString& title, const Q
         standard = QMessageBox::Ok | QMessageBox::Cancel;
     } else if (buttons == Buttons::YesNoCancel) {
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    } else if (buttons == Buttons::SaveDiscardCancel) {
+        standard = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     }
-    QMessageBox box(boxIcon, title, text, standard, parent_);
+    QMessageBox box(boxIcon, title, text, standard, owner != nullptr ? owner->window() : parent_);
     switch (box.exec()) {
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
     case QMessageBox::Cancel:
         return Answer::Cancel;
     case QMessageBox::Yes:

@@ -4,13 +4,15 @@
 
 class QWidget;
 
-/// QMessageBox with the title, text and icon given, parented to a window.
+/// QMessageBox with the title, text and icon given, over the window that asks, else over the
+/// program's main window.
 class DesktopMessageService final : public MessageService {
 public:
     explicit DesktopMessageService(QWidget* parent = nullptr)
         : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
-    Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons = Buttons::Ok) override;
+    Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                QWidget* owner = nullptr) override;
 
 private:
     QWidget* parent_ = nullptr;

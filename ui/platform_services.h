@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 /// The desktop services the windows use, behind small interfaces so that tests can record what a
 /// window asked for and never block on a modal dialog.
 
@@ -12,12 +14,14 @@
 class MessageService {
 public:
     enum class Icon { Information, Exclamation, Critical, Question };
-    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
-    enum class Answer { Ok, Cancel, Yes, No };
+    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel, SaveDiscardCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
     virtual ~MessageService() = default;
-    virtual Answer show(const QString& title, const QString& text, Icon icon,
-                        Buttons buttons = Buttons::Ok) = 0;
+    /// `owner` is the window that asks: the box stands over it (over the program's main window when
+    /// null), so that a question never raises another window over the one the user works in.
+    virtual Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                        QWidget* owner = nullptr) = 0;
 };
 
 /// The user manual: its contents page or one numbered topic.

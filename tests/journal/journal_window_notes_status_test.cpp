@@ -175,7 +175,7 @@ TEST_F(JournalNotesTest, EveryFieldAndButtonHasItsOwnAccessibleName) {
     EXPECT_EQ(namingFaults(accessibleControls(form.get())).unnamed, QStringList());
 }
 
-TEST_F(JournalNotesTest, EachAltLetterBelongsToOneControlButTheTwoGivenCaptionsThatShareC) {
+TEST_F(JournalNotesTest, EachAltLetterBelongsToOneControl) {
     open();
     // Two controls with one letter only pass the focus between them, so the letter does nothing.
     QMap<QString, QStringList> owners;
@@ -193,12 +193,10 @@ TEST_F(JournalNotesTest, EachAltLetterBelongsToOneControlButTheTwoGivenCaptionsT
         }
     }
     for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
-        if (it.key() == QStringLiteral("Alt+C")) {
-            EXPECT_EQ(it.value().size(), 2) << "only \"&Clear Entry\" and \"&Close\"";
-        } else {
-            EXPECT_EQ(it.value().size(), 1)
-                << it.key().toStdString() << ": " << it.value().join(QLatin1Char(',')).toStdString();
-        }
+        EXPECT_EQ(it.value().size(), 1)
+            << it.key().toStdString() << ": " << it.value().join(QLatin1Char(',')).toStdString();
     }
     EXPECT_EQ(owners.value(QStringLiteral("Alt+N")), QStringList({QStringLiteral("&Next >")}));
+    EXPECT_EQ(owners.value(QStringLiteral("Alt+C")), QStringList({QStringLiteral("&Close")}));
+    EXPECT_EQ(owners.value(QStringLiteral("Alt+L")), QStringList({QStringLiteral("C&lear Entry")}));
 }

@@ -40,7 +40,7 @@ TEST_F(JournalWindowTest, FirstOpeningShowsBlankEntryOneWithMonthAndYearPreset) 
 TEST_F(JournalWindowTest, ButtonCaptionsAndLists) {
     open();
     EXPECT_EQ(control<QPushButton>("Command1")->text(), QStringLiteral("&Save Entry"));
-    EXPECT_EQ(control<QPushButton>("Command6")->text(), QStringLiteral("&Clear Entry"));
+    EXPECT_EQ(control<QPushButton>("Command6")->text(), QStringLiteral("C&lear Entry"));
     EXPECT_EQ(control<QPushButton>("Command2")->text(), QStringLiteral("&Close"));
     EXPECT_EQ(control<QPushButton>("Command3")->text(), QStringLiteral("&Help"));
     EXPECT_EQ(control<QComboBox>("Combo1")->count(), 9);

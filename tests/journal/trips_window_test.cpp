@@ -13,6 +13,7 @@
 #include "trips_fixture.h"
 #include "trips_model.h"
 #include "trips_window.h"
+#include "trips_window_fixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,6 +30,8 @@
 namespace {
 
 using trips_test::Trip;
+using trips_test::TripsAndJournalTest;
+using trips_test::TripsWindowTest;
 
 // A file with labels of its own and a second group: a delete and its undo must keep every byte.
 const QByteArray kHandWrittenFile =
@@ -41,66 +44,6 @@ const QByteArray kHandWrittenFile =
     "\"Quantity of Fish:\",\"4\"\r\n\"Wind:\",\"South West\"\r\n\"Tide:\",\"Rising 2/3\"\r\n"
     "\"Catch:\",\"Good\"\r\n\"G.P.S mark or location:\",\"Harbour wall\"\r\n"
     "\"G.P.S mark or location:\",\"\"\r\n\"Best Time:\",\"06:15am - 07:00am\"\r\n";
-
-class TripsWindowTest : public trips_test::TripsFolderTest {
-protected:
-    TripsWindow& open() {
-        window = std::make_unique<TripsWindow>(
-            folder, [this] { return place; }, messages, files);
-        window->show();
-        return *window;
-    }
-
-    std::vector<int> shown() const { return window->shownEntryNumbers(); }
-
-    void select(std::initializer_list<int> numbers) {
-        QTableView* table = window->table();
-        table->clearSelection();
-        for (const int number : numbers) {
-            const QModelIndex index = indexOf(number);
-            ASSERT_TRUE(index.isValid()) << number;
-            table->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        }
-    }
-
-    QModelIndex indexOf(int number, int column = 0) const {
-        const std::optional<int> row = window->model().rowOfEntry(number);
-        if (!row) {
-            return {};
-        }
-        return window->shownTrips().mapFromSource(window->model().index(*row, column));
-    }
-
-    QString cell(int number, int column) const { return indexOf(number, column).data().toString(); }
-
-    QPushButton* button(const char* name) const {
-        auto* b = window->findChild<QPushButton*>(QLatin1String(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
-
-    QStringList yearItems() const {
-        QStringList items;
-        for (int i = 0; i < window->yearBox()->count(); ++i) {
-            items.append(window->yearBox()->itemText(i));
-        }
-        return items;
-    }
-
-    void chooseYear(const QString& text) {
-        const int index = window->yearBox()->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        window->yearBox()->setCurrentIndex(index);
-        emit window->yearBox()->activated(index);
-    }
-
-    QString deletedFolder() const { return folder + QStringLiteral("/deleted"); }
-
-    RecordingMessageService messages;
-    RecordingFileChooser files;
-    std::unique_ptr<TripsWindow> window;
-};
 
 TEST_F(TripsWindowTest, AnEmptyJournalShowsAPlaceholderUntilTripsAreRead) {
     TripsWindow& w = open();
@@ -155,32 +98,6 @@ TEST_F(TripsWindowTest, TheYearBoxOffersEveryYearNewestFirstAndTheTripsWithoutAD
     EXPECT_EQ(w.yearBox()->currentText(), QStringLiteral("All years"));
     EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4}));
 }
-
-class TripsAndJournalTest : public TripsWindowTest {
-protected:
-    TripsAndJournalTest() { biteclock::refreshDay(almanac, biteclock::dateSerial(2024, 7, 15), 15, false); }
-
-    JournalWindow& openJournal() {
-        journal = std::make_unique<JournalWindow>(almanac, journalMessages, nullptr, folder, clock, false,
-                                                  false, [](int) { return QPixmap(); });
-        // As the main window joins them.
-        QObject::connect(window.get(), &TripsWindow::entryOpenRequested, journal.get(), [this](int number) {
-            journal->showEntry(number);
-            journal->show();
-        });
-        QObject::connect(journal.get(), &JournalWindow::entrySaved, window.get(), &TripsWindow::refreshEntry);
-        return *journal;
-    }
-
-    QString journalText(const char* name) const {
-        return journal->findChild<QLineEdit*>(QLatin1String(name))->text();
-    }
-
-    biteclock::AlmanacDay almanac;
-    RecordingMessageService journalMessages;
-    FixedClock clock{QDate(2026, 5, 10)};
-    std::unique_ptr<JournalWindow> journal;
-};
 
 TEST_F(TripsAndJournalTest, ADoubleClickOrEnterOpensTheTripInTheJournalWindow) {
     writeYearOfTrips(5);
@@ -242,22 +159,24 @@ TEST_F(TripsAndJournalTest, OpeningAnotherTripAsksBeforeUnsavedChangesAreReplace
     button("openButton")->click();
     ASSERT_EQ(journalMessages.messages.size(), 1);
     EXPECT_EQ(journalMessages.messages[0].title, QStringLiteral("Unsaved Journal Entry"));
+    EXPECT_EQ(journalMessages.messages[0].buttons, MessageService::Buttons::SaveDiscardCancel);
+    EXPECT_EQ(journalMessages.messages[0].owner, &j) << "asked over the journal, not the list";
     EXPECT_EQ(journalMessages.messages[0].text,
               QStringLiteral("Entry 2 has changes that are not saved. Save them before showing entry 3?"));
     EXPECT_EQ(j.currentEntryNumber(), 2);
     EXPECT_EQ(quantity->text(), QStringLiteral("99"));
 
-    // Yes: saved first, then the other trip.
-    journalMessages.answers = {MessageService::Answer::Yes};
+    // Save: saved first, then the other trip.
+    journalMessages.answers = {MessageService::Answer::Save};
     button("openButton")->click();
     EXPECT_EQ(j.currentEntryNumber(), 3);
     EXPECT_NE(trips_test::contents(filePath(2)), before);
     EXPECT_EQ(cell(2, TripsModel::QuantityColumn), QStringLiteral("99"));
 
-    // No: the changes go and the file stays as it was.
+    // Discard: the changes go and the file stays as it was.
     quantity->setText(QStringLiteral("7"));
     const QByteArray third = trips_test::contents(filePath(3));
-    journalMessages.answers = {MessageService::Answer::No};
+    journalMessages.answers = {MessageService::Answer::Discard};
     select({1});
     button("openButton")->click();
     EXPECT_EQ(j.currentEntryNumber(), 1);

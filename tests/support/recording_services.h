@@ -12,10 +12,13 @@ public:
         QString title;
         QString text;
         Icon icon;
+        Buttons buttons = Buttons::Ok;
+        QWidget* owner = nullptr; ///< the window that asked, as the caller gave it
     };
 
-    Answer show(const QString& title, const QString& text, Icon icon, Buttons = Buttons::Ok) override {
-        messages.append({title, text, icon});
+    Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                QWidget* owner = nullptr) override {
+        messages.append({title, text, icon, buttons, owner});
         return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
     }
 
