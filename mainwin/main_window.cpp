@@ -156,7 +156,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!settingsAllowClosing()) {
+    // The program ends with this window: an open journal asks about its typed entry first.
+    if (!settingsAllowClosing() || (journal_ != nullptr && journal_->isVisible() && !journal_->close())) {
         event->ignore();
         return;
     }

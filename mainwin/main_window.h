@@ -103,6 +103,8 @@ public:
     void mnudaterep_Click() { datrep(); }
     void mnuregional_Click();
     void mnuhelptopics_Click();
+    /// F1: the settings topic while the focus is in the settings panel, else the contents.
+    void helpKey_Pressed();
     void mnuabout_Click();
     /// "&Journal": shows the journal window, made once and kept.
     void Command1_Click();

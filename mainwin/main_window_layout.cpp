@@ -42,6 +42,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
@@ -211,7 +212,11 @@ void MainWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     mnuhelptopics = help->addAction(QStringLiteral("&Help Topics"), this, &MainWindow::mnuhelptopics_Click);
+    // F1 is shown beside the entry but answered by the window, at the topic of where the user is.
     mnuhelptopics->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuhelptopics->setShortcutContext(Qt::WidgetShortcut);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, &MainWindow::helpKey_Pressed);
     help->addSeparator();
     mnuabout = help->addAction(QStringLiteral("&About"), this, &MainWindow::mnuabout_Click);
 }

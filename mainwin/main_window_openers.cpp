@@ -13,6 +13,7 @@
 #include "file_chooser.h"
 #include "graph_days.h"
 #include "graph_fill.h"
+#include "help_window.h"
 #include "icon_provider.h"
 #include "journal_store.h"
 #include "journal_window.h"
@@ -87,6 +88,15 @@ void MainWindow::mnuregional_Click() {
 
 void MainWindow::mnuhelptopics_Click() {
     help_.showContents();
+}
+
+void MainWindow::helpKey_Pressed() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (settingsPanelOpen() && focus != nullptr && panel_->isAncestorOf(focus)) {
+        help_.showTopic(help_topic::kSettings);
+    } else {
+        help_.showContents();
+    }
 }
 
 void MainWindow::mnuabout_Click() {
@@ -165,6 +175,7 @@ void MainWindow::mnutrips_Click() {
     if (trips_ == nullptr) {
         trips_ = new TripsWindow(
             journalFolder_, [this] { return currentTripPlace(); }, messages_, *files_, monthFirst_, this);
+        trips_->setHelp(&help_);
         connect(trips_, &TripsWindow::entryOpenRequested, this, &MainWindow::openJournalAt);
         connectJournalToTrips();
     }

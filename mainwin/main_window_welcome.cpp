@@ -26,16 +26,16 @@ bool MainWindow::settingsAllowClosing() {
         messages_.show(QStringLiteral("Biteclock"),
                        QStringLiteral("The settings panel has changes that are not saved. Save them before "
                                       "closing?"),
-                       MessageService::Icon::Question, MessageService::Buttons::YesNoCancel);
+                       MessageService::Icon::Question, MessageService::Buttons::SaveDiscardCancel, this);
     switch (answer) {
-    case MessageService::Answer::Yes:
+    case MessageService::Answer::Save:
         // Saved as Ok saves them: a value the check refuses keeps the window open on the panel, the
         // focus in the field to correct.
         if (!settingsPanelOpen()) {
             mnualarm_Click();
         }
         return panel_->checklatlon();
-    case MessageService::Answer::No:
+    case MessageService::Answer::Discard:
         return true;
     default:
         return false;

@@ -1,6 +1,8 @@
 // The first start as a newcomer meets it, closing the window over unsaved settings, and the
 // Regional Settings entry on a desktop with and without a region tool.
 #include "find_place_field.h"
+#include "help_window.h"
+#include "journal_window.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -9,6 +11,7 @@
 #include <QCompleter>
 #include <QFile>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace {
@@ -152,6 +155,8 @@ TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
     EXPECT_FALSE(exitWithButton());
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Question);
+    EXPECT_EQ(messages.messages[0].buttons, MessageService::Buttons::SaveDiscardCancel);
+    EXPECT_EQ(messages.messages[0].owner, &w);
     EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("not saved")))
         << messages.messages[0].text.toStdString();
     EXPECT_EQ(panel().Text30->text(), QStringLiteral("41"));
@@ -159,7 +164,7 @@ TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
 
     // Save with a value the check refuses: its message, and the window stays on the field.
     type(panel().Text30, QStringLiteral("95"));
-    messages.answers = {MessageService::Answer::Yes};
+    messages.answers = {MessageService::Answer::Save};
     EXPECT_FALSE(exitWithButton());
     ASSERT_EQ(messages.messages.size(), 3);
     EXPECT_TRUE(messages.messages[2].text.startsWith(QStringLiteral("Latitude is greater than 89")));
@@ -168,7 +173,7 @@ TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
 
     // Save with a good value: stored as Ok stores it, and the window goes.
     type(panel().Text30, QStringLiteral("41"));
-    messages.answers = {MessageService::Answer::Yes};
+    messages.answers = {MessageService::Answer::Save};
     EXPECT_TRUE(exitWithButton());
     EXPECT_EQ(shared("latdeg"), QStringLiteral(" 41"));
 }
@@ -179,7 +184,7 @@ TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
     w.mnualarm->trigger();
     settle();
     panel().Option1->click();
-    messages.answers = {MessageService::Answer::No};
+    messages.answers = {MessageService::Answer::Discard};
     EXPECT_TRUE(exitWithButton());
     EXPECT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(shared("runalarm"), QStringLiteral("False"));
@@ -191,6 +196,44 @@ TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
     settle();
     EXPECT_TRUE(exitWithButton());
     EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(WelcomeTest, NotesTypedInTheOpenJournalAreAskedAboutBeforeTheProgramEnds) {
+    storeHome();
+    MainWindow& w = openActive();
+    w.Command1->click();
+    JournalWindow* journal = w.journalWindow();
+    ASSERT_NE(journal, nullptr);
+    auto* notes = journal->findChild<QPlainTextEdit*>(QStringLiteral("Text200"));
+    ASSERT_NE(notes, nullptr);
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("Two trout by the dam"));
+
+    // Cancel: both windows stay, with the notes.
+    messages.answers = {MessageService::Answer::Cancel};
+    EXPECT_FALSE(exitWithButton());
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].buttons, MessageService::Buttons::SaveDiscardCancel);
+    EXPECT_TRUE(journal->isVisible());
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Two trout by the dam"));
+
+    // Discard: the journal closes unsaved and the program with it.
+    messages.answers = {MessageService::Answer::Discard};
+    EXPECT_TRUE(exitWithButton());
+    EXPECT_FALSE(journal->isVisible());
+    EXPECT_FALSE(QFile::exists(journalDir.filePath(QStringLiteral("jour1.dat"))));
+}
+
+TEST_F(WelcomeTest, F1InTheSettingsPanelOpensItsTopicAndElsewhereTheContents) {
+    storeHome();
+    MainWindow& w = openActive();
+    w.mnualarm->trigger();
+    settle();
+    panel().Text30->setFocus();
+    QTest::keyClick(panel().Text30, Qt::Key_F1);
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_F1);
+    EXPECT_EQ(help.requests, (QList<int>{help_topic::kSettings, help_topic::kContents}));
 }
 
 class RegionalSettingsTest : public WindowTest {
