@@ -16,6 +16,7 @@ namespace help_topic {
 inline constexpr int kContents = 0;
 inline constexpr int kSettings = 10; ///< the settings panel of the main window
 inline constexpr int kTray = 20;     ///< the tray companion, its data window and its alarm
+inline constexpr int kPrint = 30;    ///< the printed calendar and its window
 } // namespace help_topic
 
 /// "Biteclock Help": the manual's contents on the left (one entry per page, its sections below it),
