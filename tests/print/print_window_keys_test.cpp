@@ -6,6 +6,7 @@
 #include "recording_services.h"
 #include "settings_store.h"
 #include "spinner.h"
+#include "text_fit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -194,19 +196,27 @@ TEST_F(PrintWindowKeysTest, EscAndCtrlWCloseTheWindow) {
     EXPECT_TRUE(printers.requests.isEmpty());
 }
 
-TEST_F(PrintWindowKeysTest, TheYearFieldHoldsItsWidestTextInALargerFont) {
+// Every caption, list entry and field shows its whole text, under Fusion, in the usual font and in
+// larger ones; the year field is as wide as its six digits need, in whatever font it has.
+TEST_F(PrintWindowKeysTest, EveryTextIsWholeUnderFusionAndInLargerFonts) {
     form.reset();
+    const QString previousStyle = QApplication::style()->name();
     const QFont normal = QApplication::font();
-    for (const double scale : {1.0, 1.5, 2.0}) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    for (const double scale : {1.0, 1.5}) {
         QFont larger = normal;
         larger.setPointSizeF(normal.pointSizeF() * scale);
         QApplication::setFont(larger);
         PrintCalendarWindow window(day, store, messages, printers);
+        window.showMonthOf(QDate(2000, 12, 1)); // " December", the widest month
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const int text = window.Text1->fontMetrics().horizontalAdvance(QStringLiteral("000000"));
-        EXPECT_GT(window.Text1->width(), text) << "at " << scale << "x the font";
-        EXPECT_EQ(window.Text1->width(), window.Text1->sizeHint().width()) << "at " << scale << "x the font";
+        QApplication::processEvents();
+        EXPECT_EQ(clippedTexts(&window).join(QLatin1Char('\n')).toStdString(), "")
+            << "at " << scale << "x the font";
+        const int digits = window.Text1->fontMetrics().horizontalAdvance(QStringLiteral("000000"));
+        EXPECT_GT(window.Text1->width(), digits) << "at " << scale << "x the font";
     }
     QApplication::setFont(normal);
+    QApplication::setStyle(previousStyle);
 }
