@@ -207,6 +207,7 @@ void MainWindow::mnuprintcal_Click() {
     }
     auto* form = new PrintCalendarWindow(day_, store_, messages_, *printers_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setHelp(&help_);
     // The legend names the offset and the zone as the settings panel shows them when the page is made.
     form->setZoneTexts([this] {
         return PrintCalendarWindow::ZoneTexts{panel_->Text17->text(), panel_->Text16->text()};

@@ -3,6 +3,7 @@
 #include "busy_cursor.h"
 #include "daily_refresh.h"
 #include "date_serial.h"
+#include "help_window.h"
 #include "number_print.h"
 #include "platform_services.h"
 #include "print_settings.h"
@@ -10,6 +11,7 @@
 #include "shared_settings.h"
 #include "spinner.h"
 #include "vector_state.h"
+#include "year_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,9 +21,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimeZone>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,6 +49,7 @@ PrintCalendarWindow::PrintCalendarWindow(biteclock::AlmanacDay& day, SettingsSto
     , messages_(messages)
     , printers_(printers) {
     buildControls();
+    buildKeys();
     Form_Load();
 }
 
@@ -83,7 +89,8 @@ void PrintCalendarWindow::buildControls() {
 
 QGroupBox* PrintCalendarWindow::buildDataFrame() {
     auto* dataFrame = new QGroupBox(QStringLiteral("Data"), this);
-    Check4 = new QCheckBox(QStringLiteral("Fishing &Prediction"), dataFrame);
+    // Alt+P belongs to Print.
+    Check4 = new QCheckBox(QStringLiteral("Fishing P&rediction"), dataFrame);
     Check1 = new QCheckBox(QStringLiteral("&Sunrise and Sunset"), dataFrame);
     Check2 = new QCheckBox(QStringLiteral("&Moonrise and Moonset"), dataFrame);
     Check3 = new QCheckBox(QStringLiteral("Major and Minor fishing &times"), dataFrame);
@@ -102,9 +109,7 @@ QGroupBox* PrintCalendarWindow::buildMonthFrame() {
     for (int m = 1; m <= 12; ++m) {
         Combo1->addItem(monthText(m));
     }
-    Text1 = new QLineEdit(monthFrame);
-    Text1->setMaxLength(6);
-    Text1->setMaximumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    Text1 = new YearField(monthFrame);
     Text1->setAccessibleName(QStringLiteral("Year"));
     // Not bound to the year box: an unreadable year steps from this year (UpDown1_Change).
     UpDown1 = new Spinner(monthFrame);
@@ -145,6 +150,53 @@ QHBoxLayout* PrintCalendarWindow::buildButtons() {
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     return buttons;
+}
+
+void PrintCalendarWindow::buildKeys() {
+    // The arrows are for the mouse: the keyboard steps the year in its field.
+    UpDown1->setFocusPolicy(Qt::NoFocus);
+    yearUp->setFocusPolicy(Qt::NoFocus);
+    yearDown->setFocusPolicy(Qt::NoFocus);
+    Text1->installEventFilter(this);
+
+    // Reading order: the data boxes, the month, the year, the paper, then the buttons left to right.
+    const QList<QWidget*> order = {Check4, Check1, Check2,        Check3,    Check5,   Combo1,
+                                   Text1,  Combo2, previewButton, pdfButton, Command1, Command2};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (help_ != nullptr) {
+            help_->showTopic(help_topic::kPrint);
+        }
+    });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
+
+bool PrintCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        constexpr int kPageStep = 10;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+            UpDown1_Change(1);
+            return true;
+        case Qt::Key_Down:
+            UpDown1_Change(-1);
+            return true;
+        case Qt::Key_PageUp:
+            UpDown1_Change(kPageStep);
+            return true;
+        case Qt::Key_PageDown:
+            UpDown1_Change(-kPageStep);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PrintCalendarWindow::Form_Load() {

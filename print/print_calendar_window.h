@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class HelpService;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -43,6 +44,8 @@ public:
     /// Where the zone texts come from at print time; without it they are read from the settings (the
     /// stored offset, and "Custom" or the computer's zone name).
     void setZoneTexts(std::function<ZoneTexts()> source) { zoneTexts_ = std::move(source); }
+    /// Where F1 opens the manual (at the printed calendar's topic); without it F1 does nothing.
+    void setHelp(HelpService* help) { help_ = help; }
     /// Shows the month and year of a date (the window opens on today's).
     void showMonthOf(QDate date);
 
@@ -54,7 +57,7 @@ public:
     std::optional<CalendarRequest> request();
 
     // The controls, by the names the tests and the event handlers use.
-    QCheckBox* Check4 = nullptr;   ///< "Fishing &Prediction"
+    QCheckBox* Check4 = nullptr;   ///< "Fishing P&rediction" (Alt+P is Print)
     QCheckBox* Check1 = nullptr;   ///< "&Sunrise and Sunset"
     QCheckBox* Check2 = nullptr;   ///< "&Moonrise and Moonset"
     QCheckBox* Check3 = nullptr;   ///< "Major and Minor fishing &times"
@@ -79,10 +82,14 @@ public:
     void SavePdf_Click();
     void UpDown1_Change(int step);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class Destination { Printer, Preview, Pdf };
 
     void buildControls();
+    void buildKeys();
     QGroupBox* buildDataFrame();
     QGroupBox* buildMonthFrame();
     QGroupBox* buildPaperFrame();
@@ -97,4 +104,5 @@ private:
     MessageService& messages_;
     PrintService& printers_;
     std::function<ZoneTexts()> zoneTexts_;
+    HelpService* help_ = nullptr;
 };

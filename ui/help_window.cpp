@@ -248,6 +248,8 @@ QString HelpWindowService::pageOf(int topic) {
         return QStringLiteral("qrc:/help/settings.html");
     case help_topic::kTray:
         return QStringLiteral("qrc:/help/tray.html");
+    case help_topic::kPrint:
+        return QStringLiteral("qrc:/help/index.html#print");
     case help_topic::kJournal:
         return QStringLiteral("qrc:/help/index.html#journal");
     case help_topic::kTrips:

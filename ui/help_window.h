@@ -16,8 +16,9 @@ namespace help_topic {
 inline constexpr int kContents = 0;
 inline constexpr int kSettings = 10; ///< the settings panel of the main window
 inline constexpr int kTray = 20;     ///< the tray companion, its data window and its alarm
-inline constexpr int kJournal = 30;  ///< the fishing journal window
-inline constexpr int kTrips = 31;    ///< the list of every trip and "Your trips"
+inline constexpr int kPrint = 30;    ///< the printed calendar and its window
+inline constexpr int kJournal = 40;  ///< the fishing journal window
+inline constexpr int kTrips = 41;    ///< the list of every trip and "Your trips"
 } // namespace help_topic
 
 /// "Biteclock Help": the manual's contents on the left (one entry per page, its sections below it),

@@ -1,6 +1,6 @@
 #include "pdf_page_file.h"
 
-#include "qt_page_writer.h"
+#include "page_fit.h"
 #include "safe_file.h"
 
 #include <QBuffer>
@@ -38,11 +38,10 @@ bool renderPdfPage(const PrintJob& job, QByteArray& pdf, QString* error) {
         writer.setPageLayout(QPageLayout(pageSizeOf(job.paper), QPageLayout::Landscape,
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));
-        QtPageWriter page(writer);
-        built = job.build && job.build(page);
+        QString why;
+        built = writeFittedPage(writer, job, &why);
         if (!built) {
-            setError(error, page.errorString().isEmpty() ? QStringLiteral("the page was not finished")
-                                                         : page.errorString());
+            setError(error, why.isEmpty() ? QStringLiteral("the page was not finished") : why);
         }
     }
     if (!built) {

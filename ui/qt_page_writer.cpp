@@ -22,8 +22,9 @@ QStringList QtPageWriter::defaultTypefaces() {
     return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
 }
 
-QtPageWriter::QtPageWriter(QPagedPaintDevice& device, const QStringList& typefaces)
-    : device_(device) {
+QtPageWriter::QtPageWriter(QPagedPaintDevice& device, const QStringList& typefaces, Mode mode)
+    : device_(device)
+    , mode_(mode) {
     font_.setFamilies(typefaces);
     font_.setStyleHint(QFont::SansSerif);
     // Metrics must not be rounded to whole device pixels: tab columns are multiples of them.
@@ -56,6 +57,9 @@ bool QtPageWriter::ensureStarted() {
         return !failed_;
     }
     started_ = true;
+    if (mode_ == Mode::Measure) {
+        return true;
+    }
     if (!painter_.begin(&device_)) {
         failed_ = true;
         error_ = QStringLiteral("The page could not be started on the printer or file.");
@@ -68,7 +72,19 @@ bool QtPageWriter::ensureStarted() {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     painter_.setFont(font_);
+    if (!fit_.isIdentity()) {
+        painter_.scale(fit_.horizontal, fit_.vertical);
+    }
     return true;
+}
+
+QSizeF QtPageWriter::printableTwips() const {
+    const QRectF inches = device_.pageLayout().paintRect(QPageLayout::Inch);
+    return inches.size() * kTwipsPerInch;
+}
+
+void QtPageWriter::setFit(PageFit fit) {
+    fit_ = fit;
 }
 
 void QtPageWriter::applyFontSize(int points) {
@@ -96,6 +112,18 @@ void QtPageWriter::drawText(QPointF topLeft, const QString& text) {
         return;
     }
     const QFontMetricsF metrics(font_, &device_);
+    qsizetype inked = text.size();
+    while (inked > 0 && text.at(inked - 1).isSpace()) {
+        --inked;
+    }
+    if (inked > 0) {
+        const double right = topLeft.x() + toTwips(metrics.horizontalAdvance(text.left(inked)));
+        const double bottom = topLeft.y() + toTwips(metrics.ascent() + metrics.descent());
+        ink_ |= QRectF(topLeft, QPointF(right, bottom));
+    }
+    if (mode_ == Mode::Measure) {
+        return;
+    }
     const QPointF at = toDevice(topLeft);
     painter_.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
 }
@@ -104,17 +132,26 @@ void QtPageWriter::circle(QPointF centre, double radiusTwips, const QColor& fill
     if (!ensureStarted()) {
         return;
     }
+    const double reach = radiusTwips + kOutlineTwips / 2;
+    ink_ |= QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
+    if (mode_ == Mode::Measure) {
+        return;
+    }
     painter_.save();
     painter_.setPen(QPen(Qt::black, toDevice(kOutlineTwips)));
     painter_.setBrush(fill);
     const double r = toDevice(radiusTwips);
-    painter_.drawEllipse(toDevice(centre), r, r);
+    // A condensed page keeps its circles round: the width undoes the page's narrowing.
+    painter_.drawEllipse(toDevice(centre), r * fit_.vertical / fit_.horizontal, r);
     painter_.restore();
 }
 
 bool QtPageWriter::endDocument() {
     if (!ensureStarted()) {
         return false;
+    }
+    if (mode_ == Mode::Measure) {
+        return true;
     }
     if (!painter_.end()) {
         failed_ = true;

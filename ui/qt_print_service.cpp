@@ -1,7 +1,7 @@
 #include "qt_print_service.h"
 
+#include "page_fit.h"
 #include "pdf_page_file.h"
-#include "qt_page_writer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,13 +21,12 @@ void prepare(QPrinter& printer, const PrintJob& job) {
 }
 
 PrintResult runOn(QPrinter& printer, const PrintJob& job) {
-    QtPageWriter writer(printer);
-    if (job.build && job.build(writer)) {
+    QString why;
+    if (writeFittedPage(printer, job, &why)) {
         return {};
     }
     return {PrintResult::Outcome::Failed,
-            writer.errorString().isEmpty() ? QStringLiteral("The page could not be printed.")
-                                           : writer.errorString(),
+            why.isEmpty() ? QStringLiteral("The page could not be printed.") : why,
             {}};
 }
 

@@ -1,6 +1,7 @@
 // The real page: a PDF file of a month, read back with poppler's tools.
 #include "calendar_page.h"
 #include "file_size_limit.h"
+#include "page_fit.h"
 #include "pdf_page_file.h"
 #include "qt_page_writer.h"
 #include "tiny_tmpfs.h"
@@ -8,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,6 +39,25 @@ PrintJob monthJob(biteclock::AlmanacDay& day, const CalendarRequest& request) {
     job.paper = calendarLayoutFor(request.options.paperText).paper;
     job.build = [&day, request](PageWriter& writer) { return CalendarPage(day, writer).write(request); };
     return job;
+}
+
+// The right and bottom edges of the words pdftotext finds on a page, in points.
+QPointF farthestWord(const QString& bboxHtml) {
+    QPointF far;
+    static const QRegularExpression box(QStringLiteral("xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    for (auto it = box.globalMatch(bboxHtml); it.hasNext();) {
+        const auto m = it.next();
+        far.setX(std::max(far.x(), m.captured(1).toDouble()));
+        far.setY(std::max(far.y(), m.captured(2).toDouble()));
+    }
+    return far;
+}
+
+// A landscape sheet as the PDF file has it: 1200 dots per inch, 6 mm margins.
+void landscapeSheet(QPdfWriter& pdf, PaperSize paper) {
+    pdf.setResolution(1200);
+    pdf.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Landscape, QMarginsF(6, 6, 6, 6),
+                                  QPageLayout::Millimeter));
 }
 
 QString readAll(const QString& path) {
@@ -99,16 +123,77 @@ TEST_F(PdfPageTest, TheWholePageFitsOnTheSheet) {
         ASSERT_FALSE(html.isEmpty());
         const double width = letter ? 792 : 842;
         const double height = letter ? 612 : 595;
-        double maxX = 0;
-        double maxY = 0;
-        static const QRegularExpression box(QStringLiteral("xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
-        for (auto it = box.globalMatch(html); it.hasNext();) {
-            const auto m = it.next();
-            maxX = std::max(maxX, m.captured(1).toDouble());
-            maxY = std::max(maxY, m.captured(2).toDouble());
+        const QPointF far = farthestWord(html);
+        EXPECT_LT(far.x(), width) << (letter ? "Letter" : "A4");
+        EXPECT_LT(far.y(), height) << (letter ? "Letter" : "A4");
+    }
+}
+
+// Whatever face the system gives the page, it stays inside the printable area and reads whole.
+// DejaVu Sans and DejaVu Sans Mono come with every Debian; both are far wider than the condensed
+// face the page is set in.
+TEST_F(PdfPageTest, AWideFaceIsCondensedOntoTheSheet) {
+    request.options.prediction = request.options.majorMinor = true;
+    request.location.zoneName = QStringLiteral("Custom");
+    for (const QString& face : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")}) {
+        for (const PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
+            const bool letter = paper == PaperSize::Letter;
+            const std::string what = face.toStdString() + (letter ? " on Letter" : " on A4");
+            request.options.paperText = letter ? kLetterPaperText : kA4PaperText;
+            const QString path = dir.filePath(QStringLiteral("wide.pdf"));
+            {
+                QPdfWriter pdf(path);
+                landscapeSheet(pdf, paper);
+                QtPageWriter measure(pdf, {face}, QtPageWriter::Mode::Measure);
+                ASSERT_EQ(monthJob(day, request).build(measure), true);
+                // The test means something only if the face, as it is, would run off the sheet.
+                ASSERT_GT(measure.inkTwips().right(), measure.printableTwips().width()) << what;
+                QString error;
+                ASSERT_EQ(writeFittedPage(pdf, monthJob(day, request), &error, {face}), true)
+                    << error.toStdString();
+            }
+            const QString html =
+                run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+            ASSERT_FALSE(html.isEmpty()) << what;
+            const double marginPoints = 6 / 25.4 * 72;
+            const QPointF far = farthestWord(html);
+            EXPECT_LE(far.x(), (letter ? 792 : 842) - marginPoints + 0.5) << what;
+            EXPECT_LE(far.y(), (letter ? 612 : 595) - marginPoints + 0.5) << what;
+
+            const QString text =
+                run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                    .simplified();
+            for (const QString& expected :
+                 {QStringLiteral("Biteclock Solunar Fishing Calendar"),
+                  QStringLiteral("Sun Mon Tue Wed Thu Fri Sat"), QStringLiteral("Moonrise & Moonset"),
+                  QStringLiteral("Minor Fishing Time"), CalendarPage::kProgramLine,
+                  QStringLiteral("Location: Lat:"), QStringLiteral("hrs Custom")}) {
+                EXPECT_TRUE(text.contains(expected)) << what << ": " << expected.toStdString();
+            }
         }
-        EXPECT_LT(maxX, width) << (letter ? "Letter" : "A4");
-        EXPECT_LT(maxY, height) << (letter ? "Letter" : "A4");
+    }
+}
+
+// The page is designed in the condensed face: where it is installed, nothing is scaled, so the
+// page is exactly as it was laid out.
+TEST_F(PdfPageTest, TheCondensedFaceNeedsNoFitting) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed"))) {
+        GTEST_SKIP() << "fonts-dejavu-extra is not installed";
+    }
+    request.options.prediction = request.options.majorMinor = true;
+    request.location.zoneName = QStringLiteral("Custom");
+    for (const PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
+        request.options.paperText = paper == PaperSize::Letter ? kLetterPaperText : kA4PaperText;
+        QPdfWriter pdf(dir.filePath(QStringLiteral("condensed.pdf")));
+        landscapeSheet(pdf, paper);
+        QtPageWriter measure(pdf, QtPageWriter::defaultTypefaces(), QtPageWriter::Mode::Measure);
+        ASSERT_EQ(monthJob(day, request).build(measure), true);
+        EXPECT_EQ(QFontInfo(measure.font()).family(), QStringLiteral("DejaVu Sans Condensed"));
+        const PageFit fit = pageFitFor(measure.inkTwips(), measure.printableTwips());
+        EXPECT_EQ(fit.horizontal, 1) << "ink right " << measure.inkTwips().right() << " of "
+                                     << measure.printableTwips().width() << " twips";
+        EXPECT_EQ(fit.vertical, 1) << "ink bottom " << measure.inkTwips().bottom() << " of "
+                                   << measure.printableTwips().height() << " twips";
     }
 }
 

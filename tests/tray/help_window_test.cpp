@@ -51,11 +51,14 @@ TEST_F(HelpWindowTest, TheContentsListEveryPageWithItsSections) {
 
     // Sections are the headings with an anchor to go to ("Contents" on the first page has none).
     const QTreeWidgetItem* first = contents->topLevelItem(0);
-    ASSERT_EQ(first->childCount(), 8);
+    ASSERT_EQ(first->childCount(), 9);
     EXPECT_EQ(first->child(0)->text(0), QStringLiteral("Getting started"));
     EXPECT_EQ(first->child(4)->text(0), QStringLiteral("The fishing journal"));
     EXPECT_EQ(first->child(5)->text(0), QStringLiteral("Your trips"));
-    EXPECT_EQ(first->child(6)->text(0), QStringLiteral("Fishing times in your calendar"));
+    EXPECT_EQ(first->child(6)->text(0), QStringLiteral("A printed monthly calendar"));
+    EXPECT_EQ(first->child(6)->data(0, Qt::UserRole).toUrl().toString(),
+              QStringLiteral("qrc:/help/index.html#print"));
+    EXPECT_EQ(first->child(7)->text(0), QStringLiteral("Fishing times in your calendar"));
     EXPECT_EQ(first->child(4)->data(0, Qt::UserRole).toUrl().toString(),
               QStringLiteral("qrc:/help/index.html#journal"));
     EXPECT_EQ(first->child(5)->data(0, Qt::UserRole).toUrl().toString(),
