@@ -2,6 +2,7 @@
 // sit. What the controls do is in journal_window.cpp.
 #include "almanac_day.h"
 #include "field_tips.h"
+#include "fitted_width.h"
 #include "help_window.h"
 #include "journal_window.h"
 #include "notes_wrap.h"
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,33 +80,9 @@ Spinner* dateSpinner(QWidget* parent) {
     return spinner;
 }
 
-// The width a line edit needs to show `digits` of the widest digit whole, in its font and style.
-int widthForDigits(const QLineEdit* box, int digits) {
-    const QFontMetrics metrics = box->fontMetrics();
-    int widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
-    }
-    // As QLineEdit measures its own hint: the text, its fixed inner margin of 2 on each side and the
-    // text margins, grown by the style's frame and padding.
-    const QMargins margins = box->textMargins();
-    const int textWidth = widest * digits + 2 * 2 + margins.left() + margins.right() + 1;
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->contentsRect();
-    option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    return box->style()
-        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, metrics.height()), box)
-        .width();
-}
-
 // A box sized for a number of `digits`, which grows no further.
 void fitToDigits(QLineEdit* box, int digits) {
-    box->setMinimumWidth(widthForDigits(box, digits));
+    box->setMinimumWidth(fittedFieldWidth(box, QString(digits, QLatin1Char('0'))));
     box->setMaximumWidth(box->minimumWidth());
 }
 

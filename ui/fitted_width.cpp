@@ -3,12 +3,46 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
-// QLineEdit's size hint is room for this many "x" characters plus what its style adds around
-// them; the difference between the two is what the style and the field's margins take.
-constexpr int kHintCharacters = 17;
+// The room QLineEdit keeps between its contents rectangle and the text, on each side.
+constexpr int kInnerMargin = 2;
+
+/// The text with each digit replaced by the font's widest digit.
+QString withWidestDigits(const QString& text, const QFontMetrics& metrics) {
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) {
+            widest = QLatin1Char(digit);
+        }
+    }
+    QString result = text;
+    for (QChar& c : result) {
+        if (c.isDigit()) {
+            c = widest;
+        }
+    }
+    return result;
+}
+
+/// The frame a line edit's style draws around it, as the line edit describes itself to the style.
+QStyleOptionFrame frameOption(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly()) {
+        option.state |= QStyle::State_ReadOnly;
+    }
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
 
 } // namespace
 
@@ -18,12 +52,17 @@ int fittedFieldWidth(const QLineEdit* field, const QString& text) {
 
 int fittedFieldWidth(const QLineEdit* field, const QStringList& texts) {
     const QFontMetrics metrics = field->fontMetrics();
-    const int hintText = metrics.horizontalAdvance(QLatin1Char('x')) * kHintCharacters;
-    const int around = field->sizeHint().width() - hintText;
     int widest = 0;
     for (const QString& text : texts) {
-        widest = qMax(widest, metrics.horizontalAdvance(text));
+        widest = std::max(widest, metrics.horizontalAdvance(withWidestDigits(text, metrics)));
     }
-    const int cursor = field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field);
-    return widest + around + cursor;
+    const QMargins margins = field->textMargins();
+    constexpr int kCursor = 1;
+    const int textWidth = widest + kCursor + std::max(0, -metrics.minLeftBearing()) +
+                          std::max(0, -metrics.minRightBearing()) + 2 * kInnerMargin + margins.left() +
+                          margins.right();
+    const QStyleOptionFrame option = frameOption(field);
+    return field->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, metrics.height()), field)
+        .width();
 }

@@ -2,45 +2,19 @@
 // half times its size, with the welcome line and the longest zone names.
 #include "panel_fixture.h"
 #include "text_fit.h"
+#include "window_look.h"
 #include "zone_chooser.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {
 
-/// Fusion and the application font scaled by `factor` while it lives; the style and font before
-/// it afterwards.
-class FusionAtScale {
-public:
-    explicit FusionAtScale(double factor)
-        : style_(QApplication::style()->name())
-        , font_(QApplication::font()) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QFont larger = font_;
-        larger.setPointSizeF(font_.pointSizeF() * factor);
-        QApplication::setFont(larger);
-    }
-    ~FusionAtScale() {
-        QApplication::setStyle(QStyleFactory::create(style_));
-        QApplication::setFont(font_);
-    }
-    FusionAtScale(const FusionAtScale&) = delete;
-    FusionAtScale& operator=(const FusionAtScale&) = delete;
-
-private:
-    QString style_;
-    QFont font_;
-};
-
 class PanelFitTest : public PanelTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(PanelFitTest, EveryTextIsShownWhole) {
-    const FusionAtScale look(GetParam());
+    const WindowLook look({QStringLiteral("Fusion"), GetParam()});
     SettingsPanel& p = open();
     p.showWelcome();
     p.Option1->click(); // the alarm's condition enabled, as drawn most of the time

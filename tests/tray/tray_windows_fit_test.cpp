@@ -8,39 +8,13 @@
 #include "tray_companion.h"
 #include "tray_data_window.h"
 #include "tray_test_environment.h"
+#include "window_look.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-/// Fusion and the application font scaled by `factor` while it lives; the style and font before
-/// it afterwards.
-class FusionAtScale {
-public:
-    explicit FusionAtScale(double factor)
-        : style_(QApplication::style()->name())
-        , font_(QApplication::font()) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QFont larger = font_;
-        larger.setPointSizeF(font_.pointSizeF() * factor);
-        QApplication::setFont(larger);
-    }
-    ~FusionAtScale() {
-        QApplication::setStyle(QStyleFactory::create(style_));
-        QApplication::setFont(font_);
-    }
-    FusionAtScale(const FusionAtScale&) = delete;
-    FusionAtScale& operator=(const FusionAtScale&) = delete;
-
-private:
-    QString style_;
-    QFont font_;
-};
 
 class TrayFitTest : public ::testing::TestWithParam<double> {
 protected:
@@ -74,7 +48,7 @@ protected:
 };
 
 TEST_P(TrayFitTest, TheDataWindowAndTheAlarmWindowShowEveryTextWhole) {
-    const FusionAtScale look(GetParam());
+    const WindowLook look({QStringLiteral("Fusion"), GetParam()});
     // Polar night: the widest sun texts.
     set("currentloc", QStringLiteral("Tromso"));
     set("latdeg", QStringLiteral(" 69"));
@@ -91,7 +65,7 @@ TEST_P(TrayFitTest, TheDataWindowAndTheAlarmWindowShowEveryTextWhole) {
 }
 
 TEST_P(TrayFitTest, TheNoPlaceNoticeIsShownWhole) {
-    const FusionAtScale look(GetParam());
+    const WindowLook look({QStringLiteral("Fusion"), GetParam()});
     TrayCompanion& c = start();
     ASSERT_TRUE(c.dataWindow().noticeLabel()->isVisible());
     EXPECT_EQ(clippedWhenShown(c.dataWindow()), QStringList());
