@@ -470,14 +470,22 @@ FieldMap MainWindow::panelFields() const {
 }
 
 void MainWindow::closeSettingsPanel() {
+    // A keyboard user who closed the panel goes on at the day, not at a control now hidden.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusInPanel = focus != nullptr && panel_->isAncestorOf(focus);
     mnualarm->setEnabled(true);
     graphStack_->setCurrentIndex(0);
+    if (focusInPanel) {
+        dateEntry_->Text1()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::mnualarm_Click() {
     MSChart1->hideSelectedCaption();
     graphStack_->setCurrentWidget(panel_);
     mnualarm->setEnabled(false);
+    // The panel opens where a place is looked for, so that its keys (Esc among them) answer at once.
+    panel_->FindPlace->setFocus(Qt::OtherFocusReason);
 }
 
 bool MainWindow::settingsPanelOpen() const {

@@ -169,4 +169,17 @@ TEST_F(PanelKeysTest, EscInTheGroupClosesThePanelAsCancelDoes) {
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
+TEST_F(PanelKeysTest, OpenedFromTheMenuItTakesTheKeysAndClosedItGivesThemBackToTheDay) {
+    storeHome();
+    MainWindow& w = openActive();
+    date().Combo1()->setFocus();
+    w.mnualarm->trigger();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), panel().FindPlace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(w.settingsPanelOpen());
+    EXPECT_EQ(QApplication::focusWidget(), date().Text1());
+}
+
 } // namespace
