@@ -156,7 +156,14 @@ void TripsWindow::buildShortcuts() {
     clearFilterAction->setShortcut(Qt::Key_Escape);
     clearFilterAction->setShortcutContext(Qt::WidgetShortcut);
     filterBox_->addAction(clearFilterAction);
-    connect(clearFilterAction, &QAction::triggered, filterBox_, &QLineEdit::clear);
+    // Esc clears a filter first; in an empty filter box it closes the window as anywhere else.
+    connect(clearFilterAction, &QAction::triggered, this, [this] {
+        if (filterBox_->text().isEmpty()) {
+            close();
+        } else {
+            filterBox_->clear();
+        }
+    });
     auto* closeAction = new QAction(QStringLiteral("Close"), this);
     closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     addAction(closeAction);

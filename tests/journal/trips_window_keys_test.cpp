@@ -133,16 +133,19 @@ TEST_F(TripsKeysTest, EscCtrlWAndTheCloseButtonCloseAndF1OpensTheTripsHelp) {
     EXPECT_EQ(help.requests, QList<int>{help_topic::kTrips});
     EXPECT_EQ(HelpWindowService::pageOf(help_topic::kTrips), QStringLiteral("qrc:/help/index.html#trips"));
 
-    // Esc in the filter box empties the box and leaves the window open.
+    // Esc in the filter box empties the box and leaves the window open; in the empty box it closes.
     w.filterBox()->setFocus();
     QTest::keyClicks(w.filterBox(), QStringLiteral("worms"));
     press(Qt::Key_Escape);
     EXPECT_EQ(w.filterBox()->text(), QString());
     EXPECT_TRUE(w.isVisible());
-
-    w.table()->setFocus();
     press(Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
+
+    TripsWindow& again = openActive();
+    again.table()->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(again.isVisible());
 
     openActive();
     press(Qt::Key_W, Qt::ControlModifier);
