@@ -1,6 +1,8 @@
 #include "tray_alarm_window.h"
 
 #include "alarm_view.h"
+#include "colour_contrast.h"
+#include "fitted_width.h"
 #include "tray_icon.h"
 #include "tray_window_parts.h"
 
@@ -24,9 +26,13 @@ const QString kCountName = QStringLiteral("Fishing time in");
 const QString kUnitName = QStringLiteral("Day or days");
 const QString kDateName = QStringLiteral("Date prediction applies to");
 
+/// The flashing title and the red "day" are large bold text: under a dark palette their colour is
+/// lightened just enough to stand out (3:1) from the window; on a light one it is kept as it is.
 void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(
+        QPalette::WindowText,
+        colour_contrast::readableOn(colour, palette.color(QPalette::Window), colour_contrast::kGraphics));
     label->setPalette(palette);
 }
 
@@ -120,6 +126,9 @@ QHBoxLayout* TrayAlarmWindow::buildPictureRow() {
     moonPicture_->setAccessibleName(QStringLiteral("Current Moon phase picture"));
     (new QHBoxLayout(moonBox))->addWidget(moonPicture_, 0, Qt::AlignCenter);
 
+    for (QGroupBox* box : {predictionBox, moonBox}) {
+        box->setMinimumWidth(fittedGroupBoxWidth(box));
+    }
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(predictionBox, 1);
     pictures->addWidget(moonBox);

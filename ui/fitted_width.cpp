@@ -1,6 +1,7 @@
 #include "fitted_width.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -65,4 +66,17 @@ int fittedFieldWidth(const QLineEdit* field, const QStringList& texts) {
     return field->style()
         ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, metrics.height()), field)
         .width();
+}
+
+int fittedGroupBoxWidth(const QGroupBox* box) {
+    QString title = box->title();
+    title.remove(QLatin1Char('&'));
+    QFont bold = box->font();
+    bold.setBold(true);
+    const int titleWidth = std::max(QFontMetrics(box->font()).horizontalAdvance(title),
+                                    QFontMetrics(bold).horizontalAdvance(title));
+    const QMargins margins = box->contentsMargins();
+    // The styles indent a title by up to about a character from the frame on either side.
+    const int room = 2 * QFontMetrics(bold).averageCharWidth() + margins.left() + margins.right();
+    return std::max(box->minimumSizeHint().width(), titleWidth + room);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QGroupBox;
 class QLineEdit;
 
 /// The width a line edit needs to show `text` whole and unscrolled, in its own font and as its style
@@ -13,3 +14,8 @@ int fittedFieldWidth(const QLineEdit* field, const QString& text);
 
 /// fittedFieldWidth for the widest of several texts the field can show.
 int fittedFieldWidth(const QLineEdit* field, const QStringList& texts);
+
+/// The width a group box needs to show its title whole whichever weight the style sets it in (GNOME's
+/// styles set group titles in bold), with the style's room on either side of it; at least the box's
+/// own minimum.
+int fittedGroupBoxWidth(const QGroupBox* box);

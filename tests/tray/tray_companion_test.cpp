@@ -1,6 +1,8 @@
 // The companion's start-up, its icons, its two windows and their buttons, with a fixed clock and
 // recording desktop services.
+#include "colour_contrast.h"
 #include "daily_refresh.h"
+#include "dark_palette.h"
 #include "help_window.h"
 #include "recording_services.h"
 #include "recording_tray_backend.h"
@@ -302,6 +304,31 @@ TEST_F(CompanionTest, DeactivateWritesTheAlarmSwitch) {
     EXPECT_EQ(stored(QStringLiteral("runalarm")), QStringLiteral("False"));
     c.alarmWindow().deactivateCheck()->click();
     EXPECT_EQ(stored(QStringLiteral("runalarm")), QStringLiteral("True"));
+}
+
+TEST_F(CompanionTest, UnderADarkPaletteTheFlashingTitleAndTheRedDayStandOutFromTheWindow) {
+    const test_palette::ApplicationPalette dark(test_palette::breezeDark());
+    storeAlarm(QStringLiteral("All Days"), QStringLiteral("1"));
+    TrayCompanion& c = start();
+    TrayAlarmWindow& w = c.alarmWindow();
+    QLabel* title = nullptr;
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Biteclock Alarm")) {
+            title = label;
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    const QColor window = w.palette().color(QPalette::Window);
+    for (int tick = 0; tick < 2; ++tick) {
+        const QColor shown = title->palette().color(QPalette::WindowText);
+        EXPECT_GE(colour_contrast::ratio(shown, window), colour_contrast::kGraphics)
+            << shown.name().toStdString();
+        // Still the blue or the red it stands for: only lightened.
+        EXPECT_EQ(shown.hue(), w.titleColour().hue());
+        w.flash();
+    }
+    EXPECT_GE(colour_contrast::ratio(w.unitColour(), window), colour_contrast::kGraphics);
+    EXPECT_EQ(w.unitColour().hue(), QColor(Qt::red).hue());
 }
 
 TEST_F(CompanionTest, TheTitleFlashesBetweenBlueAndRed) {

@@ -2,14 +2,20 @@
 // numbered pictures.
 #include "colour_contrast.h"
 #include "dark_palette.h"
+#include "fitted_width.h"
 #include "help_window.h"
 #include "icon_provider.h"
 #include "qt_time_zone_source.h"
 #include "spinner.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -181,6 +187,30 @@ TEST(Spinner, ItsFocusFrameStandsOutFromTheWindowUnderADarkPalette) {
         }
     }
     EXPECT_GT(framePixels, focused.width() / 2);
+}
+
+TEST(FittedWidth, AGroupBoxHasRoomForItsTitleInBoldAsSomeStylesSetIt) {
+    QGroupBox box(QStringLiteral("Current Moon phase"));
+    auto* layout = new QHBoxLayout(&box);
+    layout->addWidget(new QLabel(QStringLiteral("o")));
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int boldTitle = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Current Moon phase"));
+    EXPECT_GT(fittedGroupBoxWidth(&box), boldTitle);
+    EXPECT_GE(fittedGroupBoxWidth(&box), box.minimumSizeHint().width());
+}
+
+TEST(FittedWidth, AFieldHasRoomForItsWidestTextWithAnyDigits) {
+    QLineEdit field;
+    field.setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    const int clock = fittedFieldWidth(&field, QStringLiteral("00:00 AM"));
+    const QFontMetrics metrics(field.font());
+    for (const QString& text :
+         {QStringLiteral("11:11 AM"), QStringLiteral("08:48 PM"), QStringLiteral("12:00 AM")}) {
+        EXPECT_GT(clock, metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+    EXPECT_GT(fittedFieldWidth(&field, QStringList{QStringLiteral("1"), QStringLiteral("No moonrise")}),
+              fittedFieldWidth(&field, QStringLiteral("1")));
 }
 
 TEST(QtTimeZoneSource, ReadsAZoneWithDaylightRulesInBothStates) {
