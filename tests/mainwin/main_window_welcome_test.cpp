@@ -23,21 +23,6 @@ const QString kNoName =
 
 class WelcomeTest : public WindowTest {
 protected:
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
-    /// Replaces a field's text by typing, as a user does.
-    static void type(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
     /// Alt and a letter, pressed where the focus is. A button pressed so shows itself down for a
     /// moment before it acts.
     static void alt(Qt::Key letter) {

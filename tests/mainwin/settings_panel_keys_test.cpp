@@ -31,13 +31,6 @@ QChar mnemonicOf(const QString& caption) {
 
 class PanelKeysTest : public WindowTest {
 protected:
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
     MainWindow& openPanel() {
         storeHome();
         MainWindow& w = openActive();

@@ -18,22 +18,6 @@ namespace {
 
 class SettingsPanelUserPathTest : public WindowTest {
 protected:
-    /// Lets the window system deliver what the last step caused (focus changes, popups closing).
-    static void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
-    /// Replaces a field's text by typing, as a user does.
-    static void type(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
     static void openList(QComboBox* list) {
         list->showPopup();
         settle();

@@ -13,6 +13,7 @@
 #include "spinner.h"
 #include "stored_location.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -37,6 +38,22 @@ protected:
     void SetUp() override { clearSettingsFiles(); }
 
     void TearDown() override { window.reset(); }
+
+    /// Lets the window system deliver what the last step caused (focus changes, popups closing).
+    static void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    /// Replaces a field's text by typing, as a user does.
+    static void type(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
 
     /// Stores "Home" at 40 42' N, 74 0' W, five hours behind Greenwich, as the panel would.
     void storeHome() { storeNewYorkHome(store); }

@@ -4,6 +4,7 @@
 #include "desktop_identity.h"
 #include "icon_provider.h"
 #include "svg_icon_engine.h"
+#include "svg_reference.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,16 +18,6 @@
 
 namespace {
 
-/// The vector image drawn straight into `side` x `side` pixels, as a reference.
-QImage direct(const QString& path, int side) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(path).render(&painter, QRectF(0, 0, side, side));
-    return image;
-}
-
 QImage asArgb(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -37,10 +28,10 @@ TEST(IconScale, APictureForTwiceTheScaleIsDrawnFromItsImageAtDoubleSize) {
         EXPECT_EQ(pixmap.size(), QSize(64, 64)) << id;
         EXPECT_EQ(pixmap.devicePixelRatio(), 2.0) << id;
         EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(32, 32)) << id;
-        const QImage reference = direct(IconProvider::resourcePath(id), 64);
+        const QImage reference = svgDrawnDirectly(IconProvider::resourcePath(id), 64);
         EXPECT_EQ(asArgb(pixmap), reference) << id;
         // Not the 32 pixel picture blown up, which is what blurs.
-        const QImage blownUp = direct(IconProvider::resourcePath(id), 32)
+        const QImage blownUp = svgDrawnDirectly(IconProvider::resourcePath(id), 32)
                                    .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_NE(asArgb(pixmap), blownUp) << id;
     }
@@ -56,11 +47,12 @@ TEST(IconScale, AnIconIsDrawnAfreshForEachSizeAndRatio) {
         const int pixels = static_cast<int>(std::lround(side * ratio));
         ASSERT_EQ(pixmap.size(), QSize(pixels, pixels)) << side << " at " << ratio;
         EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
-        EXPECT_EQ(asArgb(pixmap), direct(IconProvider::resourcePath(100), pixels)) << side << " at " << ratio;
+        EXPECT_EQ(asArgb(pixmap), svgDrawnDirectly(IconProvider::resourcePath(100), pixels))
+            << side << " at " << ratio;
     }
     // A disabled menu entry's icon is greyed by the style, not left as it is.
     EXPECT_NE(asArgb(icon.pixmap(QSize(32, 32), 1.0, QIcon::Disabled)),
-              direct(IconProvider::resourcePath(100), 32));
+              svgDrawnDirectly(IconProvider::resourcePath(100), 32));
 }
 
 /// The picture laid on a square of one colour.
@@ -130,7 +122,7 @@ TEST(ApplicationIcon, EveryWindowCarriesTheApplicationsIconNotAMoonPicture) {
     const QIcon application = QGuiApplication::windowIcon();
     ASSERT_FALSE(application.isNull());
     EXPECT_EQ(asArgb(application.pixmap(QSize(64, 64), 1.0)),
-              direct(IconProvider::applicationIconPath(), 64));
+              svgDrawnDirectly(IconProvider::applicationIconPath(), 64));
     EXPECT_NE(asArgb(application.pixmap(QSize(32, 32), 1.0)),
               asArgb(IconProvider::pixmap(106, QSize(32, 32))));
 

@@ -3,6 +3,7 @@
 // they are as sharp as the text beside them.
 #include "icon_provider.h"
 #include "sandbox_home.h"
+#include "svg_reference.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,15 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage direct(const QString& path, int side) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(path).render(&painter, QRectF(0, 0, side, side));
-    return image;
-}
 
 TEST(ScaledPictures, ALabelsPictureIsDrawnAtTheLabelsRatio) {
     QWidget window;
@@ -37,7 +29,7 @@ TEST(ScaledPictures, ALabelsPictureIsDrawnAtTheLabelsRatio) {
         EXPECT_EQ(pixmap.size(), QSize(64, 64)) << id;
         EXPECT_EQ(pixmap.devicePixelRatio(), 2.0) << id;
         EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  direct(IconProvider::resourcePath(id), 64))
+                  svgDrawnDirectly(IconProvider::resourcePath(id), 64))
             << id;
 
         // What the label shows, grabbed at the screen's ratio, is the picture pixel for pixel.
@@ -46,7 +38,7 @@ TEST(ScaledPictures, ALabelsPictureIsDrawnAtTheLabelsRatio) {
         ASSERT_EQ(shown.size(), QSize(80, 80));
         QImage expected(80, 80, QImage::Format_ARGB32_Premultiplied);
         expected.fill(picture->palette().color(QPalette::Window));
-        QPainter(&expected).drawImage(8, 8, direct(IconProvider::resourcePath(id), 64));
+        QPainter(&expected).drawImage(8, 8, svgDrawnDirectly(IconProvider::resourcePath(id), 64));
         EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected) << id;
     }
 }
@@ -56,7 +48,7 @@ TEST(ScaledPictures, IconsAndTheWindowIconAreDrawnForTheScreensRatio) {
     const QPixmap moon = IconProvider::icon(106).pixmap(QSize(22, 22));
     EXPECT_EQ(moon.size(), QSize(44, 44));
     EXPECT_EQ(moon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              direct(IconProvider::resourcePath(106), 44));
+              svgDrawnDirectly(IconProvider::resourcePath(106), 44));
     const QPixmap application = IconProvider::applicationIcon().pixmap(QSize(48, 48));
     EXPECT_EQ(application.size(), QSize(96, 96));
 }
