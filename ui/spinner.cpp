@@ -135,7 +135,9 @@ void Spinner::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Spinner::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == keyField_ && event->type() == QEvent::KeyPress && isEnabled()) {
+    // The event's kind first: the field is also watched while it is being destroyed, when it is no
+    // longer a line edit and must not be looked at as one.
+    if (event->type() == QEvent::KeyPress && watched == keyField_ && isEnabled()) {
         const int steps = stepsOfKey(*static_cast<QKeyEvent*>(event));
         if (steps != 0) {
             step(steps);
