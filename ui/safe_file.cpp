@@ -95,6 +95,14 @@ SafeFileWriter::SafeFileWriter(QByteArray nativePath)
             }
             target_ = QByteArray(real.get());
         }
+        // A file its owner has made read-only is refused as the shell and QSaveFile refuse it, even
+        // for root, who could write it anyway; another's file goes by what the system allows.
+        const bool writable = file.st_uid == ::geteuid() ? (file.st_mode & S_IWUSR) != 0
+                                                         : ::access(target_.constData(), W_OK) == 0;
+        if (!writable) {
+            result_.reason = systemError(EACCES);
+            return;
+        }
         replacing = true;
         mode = file.st_mode & 0777;
     } else if (errno != ENOENT) {

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -97,6 +98,17 @@ TEST_F(CliCalendarOutput, NamesThatAreNotRegularFilesAreRefusedWithExitOne) {
         ASSERT_EQ(::lstat(name.c_str(), &info), 0);
         EXPECT_FALSE(S_ISREG(info.st_mode)) << name << " was replaced";
     }
+}
+
+TEST_F(CliCalendarOutput, AReadOnlyFileIsRefusedWithExitOneAndKept) {
+    const std::string name = path("kept.pdf");
+    { std::ofstream(name) << "an older calendar"; }
+    ASSERT_EQ(::chmod(name.c_str(), 0444), 0);
+    const auto run = runWith(calendarTo(name));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "biteclock-cli: " + name + " could not be written: " + std::strerror(EACCES) + "\n");
+    EXPECT_EQ(bytesOf(name), "an older calendar");
 }
 
 TEST_F(CliCalendarOutput, AFileNameIsKeptByteForByte) {

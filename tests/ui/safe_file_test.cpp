@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -205,6 +206,22 @@ TEST_F(SafeFileTest, NamesTakenByAnythingButARegularFileAreRefusedAndLeftAlone) 
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nothing"))));
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+TEST_F(SafeFileTest, AReadOnlyFileIsRefusedAndKeptEvenThroughALink) {
+    const QString kept = path(QStringLiteral("kept.ics"));
+    ASSERT_TRUE(writeFileSafely(kept, QByteArrayView("BEGIN:VCALENDAR")).written);
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0444), 0);
+    const QString link = path(QStringLiteral("link.ics"));
+    ASSERT_TRUE(QFile::link(kept, link));
+    for (const QString& name : {kept, link}) {
+        const SafeFileResult result = writeFileSafely(name, QByteArrayView("replaced"));
+        EXPECT_FALSE(result.written) << name.toStdString();
+        EXPECT_FALSE(result.notRegularFile);
+        EXPECT_EQ(result.reason, QString::fromLocal8Bit(std::strerror(EACCES))) << name.toStdString();
+    }
+    EXPECT_EQ(contents(kept), "BEGIN:VCALENDAR");
+    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("kept.ics"), QStringLiteral("link.ics")}));
 }
 
 TEST_F(SafeFileTest, ALinkToAFileIsWrittenThroughAndStaysALink) {
