@@ -1,5 +1,6 @@
 #include "settings_store.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -12,21 +13,55 @@ QString keyPath(const QString& section, const QString& key) {
     return group.isEmpty() ? key : group + QLatin1Char('/') + key;
 }
 
+// Where QSettings keeps the user's INI files (its own path, which a program may have set). Asked of
+// a store of a name nobody uses, since making a store reads its files at once.
+QString configFolder() {
+    static const QString folder = [] {
+        const QSettings probe(QSettings::IniFormat, QSettings::UserScope,
+                              QStringLiteral("Biteclock-path-probe"), QStringLiteral("probe"));
+        return QFileInfo(QFileInfo(probe.fileName()).path()).path();
+    }();
+    return folder;
+}
+
+QString applicationFile(const QString& application) {
+    return configFolder() + QLatin1Char('/') + QLatin1String(kOrganisation) + QLatin1Char('/') + application +
+           QLatin1String(".ini");
+}
+
+// A missing file is fine (it is made on the first write); anything else must be a regular file.
+bool regularOrMissing(const QString& path) {
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
 } // namespace
 
-QSettings& SettingsStore::open(const QString& application) const {
-    std::shared_ptr<QSettings>& slot = application == kShared ? shared_ : main_;
-    if (!slot || slot->applicationName() != application) {
-        slot = std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QString::fromLatin1(kOrganisation), application);
+QSettings* SettingsStore::open(const QString& application) const {
+    Slot& slot = *(application == kShared ? shared_ : main_);
+    if (!slot.checked || slot.application != application) {
+        slot.checked = true;
+        slot.application = application;
+        slot.settings.reset();
+        // QSettings also reads the organisation's own file as a fallback.
+        const QString organisationFile =
+            configFolder() + QLatin1Char('/') + QLatin1String(kOrganisation) + QLatin1String(".ini");
+        if (regularOrMissing(applicationFile(application)) && regularOrMissing(organisationFile)) {
+            slot.settings = std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                        QString::fromLatin1(kOrganisation), application);
+        }
     }
-    return *slot;
+    return slot.settings.get();
+}
+
+bool SettingsStore::usable(const QString& application) const {
+    return open(application) != nullptr;
 }
 
 void SettingsStore::sync() const {
-    for (const auto& s : {shared_, main_}) {
-        if (s) {
-            s->sync();
+    for (const auto& slot : {shared_, main_}) {
+        if (slot->settings) {
+            slot->settings->sync();
         }
     }
 }
@@ -42,7 +77,8 @@ QString SettingsStore::groupPath(const QString& section) {
 
 QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    const QVariant value = open(application).value(keyPath(section, key));
+    const QSettings* s = open(application);
+    const QVariant value = s != nullptr ? s->value(keyPath(section, key)) : QVariant();
     if (!value.isValid()) {
         return defaultValue;
     }
@@ -50,23 +86,29 @@ QString SettingsStore::read(const QString& application, const QString& section, 
 }
 
 bool SettingsStore::contains(const QString& application, const QString& section, const QString& key) const {
-    return open(application).contains(keyPath(section, key));
+    const QSettings* s = open(application);
+    return s != nullptr && s->contains(keyPath(section, key));
 }
 
 QString SettingsStore::fileName(const QString& application) const {
-    return open(application).fileName();
+    const QSettings* s = open(application);
+    return s != nullptr ? s->fileName() : applicationFile(application);
 }
 
 void SettingsStore::write(const QString& application, const QString& section, const QString& key,
                           const QString& value) {
-    open(application).setValue(keyPath(section, key), value);
+    if (QSettings* s = open(application)) {
+        s->setValue(keyPath(section, key), value);
+    }
 }
 
 void SettingsStore::removeKey(const QString& application, const QString& section, const QString& key) {
     if (key.isEmpty()) {
         return;
     }
-    open(application).remove(keyPath(section, key));
+    if (QSettings* s = open(application)) {
+        s->remove(keyPath(section, key));
+    }
 }
 
 void SettingsStore::removeSection(const QString& application, const QString& section) {
@@ -74,14 +116,19 @@ void SettingsStore::removeSection(const QString& application, const QString& sec
     if (path.isEmpty()) {
         return; // never the whole store
     }
-    open(application).remove(path);
+    if (QSettings* s = open(application)) {
+        s->remove(path);
+    }
 }
 
 QStringList SettingsStore::keys(const QString& application, const QString& section) const {
-    QSettings& s = open(application);
-    s.beginGroup(groupPath(section));
-    const QStringList keys = s.childKeys();
-    s.endGroup();
+    QSettings* s = open(application);
+    if (s == nullptr) {
+        return {};
+    }
+    s->beginGroup(groupPath(section));
+    const QStringList keys = s->childKeys();
+    s->endGroup();
     return keys;
 }
 

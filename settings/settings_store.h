@@ -28,6 +28,8 @@ public:
     bool contains(const QString& application, const QString& section, const QString& key) const;
     /// The file that holds an application's settings.
     QString fileName(const QString& application) const;
+    /// False when that file is there but is not a regular file (and so is never read).
+    bool usable(const QString& application) const;
     /// Creates or replaces a key.
     void write(const QString& application, const QString& section, const QString& key, const QString& value);
     /// Removes one key.
@@ -53,9 +55,17 @@ public:
 
 private:
     // One open store per application, shared by copies: opening a file for every key read costs
-    // more than the almanac's whole daily computation.
-    QSettings& open(const QString& application) const;
+    // more than the almanac's whole daily computation. Null when the application's file (or the
+    // organisation's file beside it) is something other than a regular file, a FIFO or a folder
+    // say: such a file is never opened, so that nothing waits on it; its keys read as missing and
+    // writes to it are dropped.
+    QSettings* open(const QString& application) const;
 
-    mutable std::shared_ptr<QSettings> shared_;
-    mutable std::shared_ptr<QSettings> main_;
+    struct Slot {
+        std::shared_ptr<QSettings> settings;
+        QString application;
+        bool checked = false;
+    };
+    mutable std::shared_ptr<Slot> shared_ = std::make_shared<Slot>();
+    mutable std::shared_ptr<Slot> main_ = std::make_shared<Slot>();
 };
