@@ -202,6 +202,26 @@ TEST(CliZone, PlaceUsesTheBestMatchsCoordinatesAndZone) {
     EXPECT_NE(maine.out.find(",America/New_York\n"), std::string::npos);
 }
 
+TEST(CliZone, LinkedZoneNamesAndTheTownsThatUseThemAreAccepted) {
+    // A link gives the very day of the zone it names, but for the zone's name in the output.
+    const auto linked =
+        runWith(args({"day", "--date", "2027-07-15", "--tz", "US/Eastern", "--format", "json"}));
+    const auto target =
+        runWith(args({"day", "--date", "2027-07-15", "--tz", "America/New_York", "--format", "json"}));
+    ASSERT_EQ(linked.exitCode, 0) << linked.err;
+    EXPECT_EQ(field(linked.out, "utc_offset"), "-4");
+    EXPECT_EQ(withoutZone(linked.out, "US/Eastern"), withoutZone(target.out, "America/New_York"));
+    for (const char* zone : {"Asia/Calcutta", "Etc/UTC", "GMT", "Etc/GMT+5", "EST5EDT"}) {
+        const auto run = runWith(args({"day", "--date", "2027-07-15", "--tz", zone}));
+        EXPECT_EQ(run.exitCode, 0) << zone << ": " << run.err;
+    }
+    // Towns whose zone the place data names by an older link.
+    for (const char* town : {"Kyiv", "Kharkiv", "Lviv", "Yellowknife", "Thunder Bay", "Uzhhorod"}) {
+        const auto run = runWith({"day", "--date", "2027-07-15", "--place", town});
+        EXPECT_EQ(run.exitCode, 0) << town << ": " << run.err;
+    }
+}
+
 TEST(CliZone, PlacesListsTheMatchesBestFirst) {
     const auto text = runWith({"places", "Portland"});
     ASSERT_EQ(text.exitCode, 0) << text.err;

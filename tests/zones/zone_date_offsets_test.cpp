@@ -120,6 +120,39 @@ TEST(ZoneDateOffsets, UnknownNamesAreRefused) {
     EXPECT_FALSE(ZoneDateOffsets::named(""));
     EXPECT_FALSE(ZoneDateOffsets::named("america/new_york"));
     EXPECT_TRUE(ZoneDateOffsets::named("UTC"));
+    // Paths and POSIX rule strings are not zone names, even where a file or a rule would be found.
+    for (const char* notAName : {"../zoneinfo/UTC", "/usr/share/zoneinfo/UTC", "EST5EDT,M3.2.0,M11.1.0",
+                                 "America/", "America//New_York", "zone.tab"}) {
+        EXPECT_FALSE(ZoneDateOffsets::named(notAName)) << notAName;
+    }
+}
+
+// Every name the zone database holds is a zone: links, the Etc zones and the old POSIX-style names,
+// each with the offsets of the zone it stands for.
+TEST(ZoneDateOffsets, LinksAndEtcZonesAreZonesWithTheirTargetsOffsets) {
+    const auto summer = dateSerial(2027, 7, 15);
+    const auto winter = dateSerial(2027, 1, 15);
+    const struct {
+        const char* name;
+        int summerSeconds;
+        int winterSeconds;
+    } cases[] = {
+        {"US/Eastern", -4 * 3600, -5 * 3600},
+        {"EST5EDT", -4 * 3600, -5 * 3600},
+        {"Asia/Calcutta", 19800, 19800},
+        {"Europe/Kiev", 3 * 3600, 2 * 3600},
+        {"Etc/UTC", 0, 0},
+        {"GMT", 0, 0},
+        {"Etc/GMT+5", -5 * 3600, -5 * 3600},
+        {"America/Yellowknife", -6 * 3600, -7 * 3600},
+        {"America/Thunder_Bay", -4 * 3600, -5 * 3600},
+    };
+    for (const auto& c : cases) {
+        const auto zone = ZoneDateOffsets::named(c.name);
+        ASSERT_TRUE(zone.has_value()) << c.name;
+        EXPECT_EQ(zone->offsetSeconds(summer), c.summerSeconds) << c.name;
+        EXPECT_EQ(zone->offsetSeconds(winter), c.winterSeconds) << c.name;
+    }
 }
 
 TEST(ZoneDateOffsets, SystemZoneFollowsTheTzVariable) {
