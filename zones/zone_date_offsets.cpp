@@ -78,6 +78,17 @@ std::optional<ZoneDateOffsets> ZoneDateOffsets::named(const QByteArray& ianaId) 
     return ZoneDateOffsets(std::move(zone));
 }
 
+std::optional<ZoneDateOffsets> ZoneDateOffsets::local() {
+    // Qt makes no zone of a TZ it cannot read; its offsets would then quietly be UTC's.
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid()) {
+        return std::nullopt;
+    }
+    ZoneDateOffsets offsets(std::move(zone));
+    releaseUpperVectorState();
+    return offsets;
+}
+
 ZoneDateOffsets ZoneDateOffsets::system() {
     ZoneDateOffsets local(QTimeZone::systemTimeZone());
     releaseUpperVectorState();

@@ -20,6 +20,10 @@ public:
     static std::optional<ZoneDateOffsets> named(const QByteArray& ianaId);
     /// The computer's own zone (the TZ variable, else the system's setting).
     static ZoneDateOffsets system();
+    /// The computer's zone as system() gives it, or none when no zone can be made of it (a TZ
+    /// variable naming no zone, or a zone file's path, which Qt does not read): its offsets would
+    /// quietly be UTC's.
+    static std::optional<ZoneDateOffsets> local();
     /// The offsets of a zone already at hand (the computer's, as a window was given it).
     static ZoneDateOffsets of(QTimeZone zone) { return ZoneDateOffsets(std::move(zone)); }
 

@@ -45,10 +45,19 @@ std::optional<ZoneChoice> chooseZone(const LocationOptions& options, std::ostrea
         choice.latitudeDeg = best.latitudeDeg;
         choice.longitudeDeg = best.longitudeDeg;
         choice.placeLabel = best.label();
+    } else if (options.zoneName && *options.zoneName == "local") {
+        zone = ZoneDateOffsets::local();
+        if (!zone) {
+            const std::string tz = qgetenv("TZ").toStdString();
+            err << "biteclock-cli: --tz local: "
+                << (tz.empty() ? std::string("the computer's time zone setting")
+                               : "the TZ variable " + quotedForTerminal(tz))
+                << " names no time zone this computer knows; set TZ to an IANA name such as "
+                   "America/New_York\n";
+            return std::nullopt;
+        }
     } else if (options.zoneName) {
-        zone = *options.zoneName == "local"
-                   ? ZoneDateOffsets::system()
-                   : ZoneDateOffsets::named(QByteArray::fromStdString(*options.zoneName));
+        zone = ZoneDateOffsets::named(QByteArray::fromStdString(*options.zoneName));
         if (!zone) {
             err << "biteclock-cli: --tz: no time zone is named " << quotedForTerminal(*options.zoneName)
                 << "; expected an IANA name such as America/New_York, or local\n";

@@ -186,6 +186,33 @@ TEST(CliZone, LocalIsTheComputersZone) {
     EXPECT_EQ(field(run.out, "zone"), "\"Australia/Adelaide\"");
 }
 
+TEST(CliZone, LocalWithATzThatNamesNoZoneIsRefusedNotTakenAsUtc) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    std::vector<testing::CliRun> runs;
+    // A name no zone has, and a zone file's path, which the zone rules of this program cannot read.
+    for (const char* tz : {"Nowhere/Atlantis", "/usr/share/zoneinfo/Asia/Tokyo"}) {
+        setenv("TZ", tz, 1);
+        runs.push_back(runWith(args({"day", "--date", "2027-07-15", "--tz", "local"})));
+    }
+    // A POSIX rule is a zone of its own.
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    const auto rule = runWith(args({"day", "--date", "2027-07-15", "--tz", "local", "--format", "json"}));
+    if (saved) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    EXPECT_EQ(runs[0].exitCode, 2);
+    EXPECT_EQ(runs[0].out, "");
+    EXPECT_EQ(runs[0].err,
+              "biteclock-cli: --tz local: the TZ variable 'Nowhere/Atlantis' names no time zone this "
+              "computer knows; set TZ to an IANA name such as America/New_York\n");
+    EXPECT_EQ(runs[1].exitCode, 2) << runs[1].out;
+    ASSERT_EQ(rule.exitCode, 0) << rule.err;
+    EXPECT_EQ(field(rule.out, "utc_offset"), "-4");
+}
+
 TEST(CliZone, PlaceUsesTheBestMatchsCoordinatesAndZone) {
     const auto town = runWith({"day", "--date", "2027-07-04", "--place", "Tahoe", "--format", "json"});
     const auto typed = runWith({"day", "--date", "2027-07-04", "--lat", "38.93324", "--lon", "-119.98435",
