@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -121,11 +122,19 @@ bool runOrderedBlocks(int blocks, int jobs, const BlockMaker& make, const BlockT
     std::vector<std::jthread> workers;
     workers.reserve(static_cast<std::size_t>(jobs));
     for (int i = 0; i < jobs; ++i) {
-        workers.emplace_back([&queue, &make] {
-            while (const auto block = queue.nextToMake()) {
-                queue.finished(*block, make(*block));
-            }
-        });
+        try {
+            workers.emplace_back([&queue, &make] {
+                while (const auto block = queue.nextToMake()) {
+                    queue.finished(*block, make(*block));
+                }
+            });
+        } catch (const std::system_error&) {
+            // A process limit allows no more threads: the ones started do the work.
+            break;
+        }
+    }
+    if (workers.empty()) {
+        return runOrderedBlocks(blocks, 1, make, take, prepare);
     }
     bool ok = true;
     for (;;) {

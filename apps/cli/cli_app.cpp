@@ -17,6 +17,7 @@
 #include "version.h"
 #include "zone_choice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -234,7 +235,8 @@ int runDay(const DayCommand& command, std::ostream& out, std::ostream& err, cons
 }
 
 int jobsOrCores(int jobs) {
-    return jobs > 0 ? jobs : availableCores();
+    // More threads than cores only cost memory and processes; none is ever faster.
+    return jobs > 0 ? std::min(jobs, availableCores()) : availableCores();
 }
 
 int runRange(const RangeCommand& command, std::ostream& out, std::ostream& err, const CliEnvironment& env) {

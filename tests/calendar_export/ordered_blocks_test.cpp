@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <thread>
 
 namespace biteclock {
@@ -30,6 +31,34 @@ TEST(OrderedBlocks, ComeOutInOrderAtAnyNumberOfJobs) {
                 EXPECT_EQ(taken[static_cast<std::size_t>(i)], i) << jobs;
             }
         }
+    }
+}
+
+// Threads that cannot start (a process limit, or here a stack no memory can hold) leave the work to
+// those that did, or to the calling thread: the blocks still all come, in order, and nothing throws.
+TEST(OrderedBlocks, ThreadsThatCannotStartLeaveTheWorkToTheOthers) {
+    pthread_attr_t saved;
+    ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    constexpr std::size_t kNoSuchStack = std::size_t{1} << 46; // 64 TiB
+    ASSERT_EQ(pthread_attr_setstacksize(&huge, kNoSuchStack), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+    std::vector<int> taken;
+    bool done = false;
+    EXPECT_NO_THROW(done = runOrderedBlocks(
+                        20, 4, [](int block) { return std::to_string(block); },
+                        [&taken](std::string& text) {
+                            taken.push_back(std::stoi(text));
+                            return true;
+                        }));
+    pthread_setattr_default_np(&saved);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&saved);
+    EXPECT_TRUE(done);
+    ASSERT_EQ(taken.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(taken[static_cast<std::size_t>(i)], i);
     }
 }
 
