@@ -1,5 +1,7 @@
 #include "safe_file.h"
 
+#include "temporary_files.h"
+
 #include <QFile>
 #include <QFileDevice>
 #include <QRandomGenerator>
@@ -28,12 +30,8 @@ QString systemError(int code) {
 
 // A new file beside the target, open for writing; -1 with errno set when none could be made.
 int openTemporary(const QByteArray& target, QByteArray& name) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = target.left(slash + 1);
-    const QByteArray base = target.mid(slash + 1).left(kKeptNameBytes);
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        name = folder + '.' + base + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) +
-               ".part";
+        name = temporary_files::nameFor(target, kKeptNameBytes, QRandomGenerator::global()->generate());
         // 0666: the kernel takes the umask off, as for any new file.
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
@@ -109,7 +107,11 @@ SafeFileWriter::SafeFileWriter(QByteArray nativePath)
         result_.reason = systemError(errno);
         return;
     }
+    temporary_files::clearStale(target_, kKeptNameBytes);
     fd_ = openTemporary(target_, temporary_);
+    if (fd_ >= 0) {
+        token_ = temporary_files::remember(temporary_);
+    }
     if (fd_ < 0) {
         result_.reason = systemError(errno);
         return;
@@ -131,6 +133,8 @@ void SafeFileWriter::discard() {
         fd_ = -1;
         ::unlink(temporary_.constData());
     }
+    temporary_files::forget(token_);
+    token_ = -1;
 }
 
 bool SafeFileWriter::write(QByteArrayView bytes) {
@@ -172,6 +176,8 @@ SafeFileResult SafeFileWriter::finish() {
         reason = systemError(errno);
     }
     failed_ = true; // finished: nothing more is written
+    temporary_files::forget(token_);
+    token_ = -1;
     if (!ok) {
         ::unlink(temporary_.constData());
         result_.reason = reason;

@@ -39,6 +39,7 @@ private:
     QByteArray target_;
     QByteArray temporary_;
     int fd_ = -1;
+    int token_ = -1; ///< the new file as noted for removal on a signal
     SafeFileResult result_;
     bool failed_ = false;
 };

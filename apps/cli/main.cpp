@@ -6,6 +6,7 @@
 #include "refresh_place.h"
 #include "settings_store.h"
 #include "shared_settings.h"
+#include "temporary_files.h"
 #include "terminal_text.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,8 @@ std::int64_t exportTimeStamp() {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+    // Ctrl-C or a stop during a long write leaves no half-written file behind.
+    temporary_files::removeOnSignals();
     QCoreApplication::setOrganizationName(QStringLiteral("Biteclock"));
     std::vector<std::string> arguments(argv + 1, argv + argc);
 

@@ -2,6 +2,7 @@
 // regular files, links, and names that are not UTF-8.
 #include "file_size_limit.h"
 #include "safe_file.h"
+#include "temporary_files.h"
 #include "tiny_tmpfs.h"
 
 #include <QDir>
@@ -9,12 +10,14 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -222,6 +225,46 @@ TEST_F(SafeFileTest, AReadOnlyFileIsRefusedAndKeptEvenThroughALink) {
     }
     EXPECT_EQ(contents(kept), "BEGIN:VCALENDAR");
     EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("kept.ics"), QStringLiteral("link.ics")}));
+}
+
+TEST_F(SafeFileTest, AProgramStoppedByASignalWhileWritingLeavesNoNewFile) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        const QByteArray target = QFile::encodeName(path(QStringLiteral("year.ics")));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            temporary_files::removeOnSignals();
+            SafeFileWriter writer(target);
+            writer.write(QByteArrayView("BEGIN:VCALENDAR\r\n"));
+            ::raise(signalNumber);
+            ::_exit(0); // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << signalNumber;
+        EXPECT_EQ(entries(dir.path()), QStringList()) << signalNumber;
+    }
+}
+
+TEST_F(SafeFileTest, NewFilesLeftByAProgramThatWasKilledAreClearedByTheNextWrite) {
+    // A process that has ended: its id names no running process any more.
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const QString stale = QStringLiteral(".year.ics.%1-1f2e.part").arg(gone);
+    const QString running = QStringLiteral(".year.ics.%1-3c4d.part").arg(::getpid());
+    const QString otherName = QStringLiteral(".month.ics.%1-5e6f.part").arg(gone);
+    for (const QString& name : {stale, running, otherName}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a calendar");
+    }
+    ASSERT_TRUE(writeFileSafely(path(QStringLiteral("year.ics")), QByteArrayView("BEGIN:VCALENDAR")).written);
+    // Only the dead writer's file of this very name goes; a running writer's and another name's stay.
+    EXPECT_EQ(entries(dir.path()), (QStringList{otherName, running, QStringLiteral("year.ics")}));
 }
 
 TEST_F(SafeFileTest, ALinkToAFileIsWrittenThroughAndStaysALink) {
