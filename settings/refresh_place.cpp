@@ -56,6 +56,20 @@ void takeWholeCoordinates(const PlaceTexts& texts, biteclock::ObserverLocation& 
     location.gmtHours = stored(leading(texts.gmt));
 }
 
+// The hemisphere and the side of Greenwich: the panel's toggles write only these letters, and
+// anything else (an empty text, "s", "X") would silently count as north or west.
+std::optional<StoredValueFault> checkLetters(const QString& northOrSouth, const QString& westOrEast) {
+    if (northOrSouth != QLatin1String("N") && northOrSouth != QLatin1String("S")) {
+        return StoredValueFault{
+            QStringLiteral("NorS"), northOrSouth, QStringLiteral("the hemisphere, N or S"), {}};
+    }
+    if (westOrEast != QLatin1String("W") && westOrEast != QLatin1String("E")) {
+        return StoredValueFault{
+            QStringLiteral("WorE"), westOrEast, QStringLiteral("the side of Greenwich, W or E"), {}};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<StoredValueFault> checkPlaceTexts(const PlaceTexts& texts) {
@@ -111,6 +125,9 @@ RefreshPlace refreshPlace(SettingsStore& store, const biteclock::TimeZoneSource&
         if (place.fault && !custom && place.fault->key == kGmt.key) {
             place.fault->key = QStringLiteral("the computer's offset (\"custom\" is False)");
         }
+        if (!place.fault) {
+            place.fault = checkLetters(shared.northOrSouth(), shared.westOrEast());
+        }
         place.location.name = shared.currentLocation().toStdString();
         takeWholeCoordinates(texts, place.location);
         place.location.northOrSouth = shared.northOrSouth().toStdString();
@@ -135,6 +152,9 @@ std::optional<RefreshPlace> savedPlace(SettingsStore& store, const QString& name
                            f.gmt};
     RefreshPlace place;
     place.fault = checkPlaceTexts(texts);
+    if (!place.fault) {
+        place.fault = checkLetters(f.northOrSouth, f.westOrEast);
+    }
     if (place.fault) {
         place.fault->key = SettingsStore::locationSection(name) + QLatin1Char('\\') + place.fault->key;
         place.fault->file = store.fileName(SettingsStore::kMain);

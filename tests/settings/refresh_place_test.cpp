@@ -148,6 +148,27 @@ TEST_F(RefreshPlaceTest, StoredNonsenseIsRefusedNamingTheKey) {
     }
 }
 
+TEST_F(RefreshPlaceTest, AHemisphereOrSideThatIsNotItsLetterIsRefusedNamingTheKey) {
+    for (const auto& [key, text] :
+         {std::pair{"NorS", ""}, std::pair{"NorS", "s"}, std::pair{"NorS", "X"}, std::pair{"WorE", ""},
+          std::pair{"WorE", "w"}, std::pair{"WorE", "East"}}) {
+        storeHome(false, QStringLiteral("-5"));
+        store.write(SettingsStore::kShared, SettingsStore::kSettings, QLatin1String(key),
+                    QLatin1String(text));
+        const RefreshPlace p = place(india());
+        ASSERT_TRUE(p.fault) << key << " '" << text << "'";
+        EXPECT_EQ(p.fault->key, QLatin1String(key));
+        EXPECT_EQ(p.fault->text, QLatin1String(text));
+    }
+    // The letters themselves pass, either way.
+    storeHome(false, QStringLiteral("-5"));
+    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("NorS"),
+                QStringLiteral("S"));
+    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("WorE"),
+                QStringLiteral("E"));
+    EXPECT_FALSE(place(india()).fault);
+}
+
 TEST_F(RefreshPlaceTest, AComputerOffsetThePanelRefusesIsNamedAsSuch) {
     storeHome(false, QStringLiteral("-5"));
     TimeZoneInfo kiribati;
