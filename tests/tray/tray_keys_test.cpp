@@ -8,6 +8,7 @@
 #include "tray_companion.h"
 #include "tray_data_window.h"
 #include "tray_test_environment.h"
+#include "tray_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,13 +24,11 @@ namespace {
 
 const QString kNoPlace = QStringLiteral("No place is set: choose one in Biteclock");
 
-class TrayKeysTest : public ::testing::Test {
+class TrayKeysTest : public ::testing::Test, protected TrayWindowFixture {
 protected:
-    void SetUp() override { trayTestApplication(); }
+    TrayKeysTest()
+        : TrayWindowFixture(QDate(2024, 3, 15)) {}
 
-    void set(const char* key, const QString& value) {
-        store.write(SettingsStore::kShared, SettingsStore::kSettings, QLatin1String(key), value);
-    }
     void storeGreenwich() {
         set("currentloc", QStringLiteral("Greenwich"));
         set("latdeg", QStringLiteral(" 51"));
@@ -37,12 +36,6 @@ protected:
         set("londeg", QStringLiteral(" 0"));
         set("WorE", QStringLiteral("E"));
         set("gmt", QStringLiteral(" 0"));
-    }
-    TrayCompanion& start() {
-        companion = std::make_unique<TrayCompanion>(TrayServices{
-            store, clock, backend, messages, launcher, help, env.path(QStringLiteral("bin")), QString(), 0});
-        companion->start();
-        return *companion;
     }
     /// Makes the window the active one and returns the widget that takes the keys.
     static QWidget* activate(QWidget* window) {
@@ -56,15 +49,6 @@ protected:
         const auto* edit = companion->dataWindow().findChild<QLineEdit*>(QLatin1String(name));
         return edit ? edit->text() : QStringLiteral("<no field>");
     }
-
-    TrayTestEnvironment env;
-    SettingsStore store;
-    FixedClock clock{QDate(2024, 3, 15)};
-    RecordingTrayBackend backend;
-    RecordingMessageService messages;
-    RecordingProcessLauncher launcher;
-    RecordingHelpService help;
-    std::unique_ptr<TrayCompanion> companion;
 };
 
 /// The Alt letters of a window's buttons and boxes: each letter with the captions that carry it.

@@ -8,6 +8,7 @@
 #include "tray_companion.h"
 #include "tray_data_window.h"
 #include "tray_test_environment.h"
+#include "tray_window_fixture.h"
 #include "window_look.h"
 
 #include <QApplication>
@@ -16,35 +17,18 @@
 
 namespace {
 
-class TrayFitTest : public ::testing::TestWithParam<double> {
+class TrayFitTest : public ::testing::TestWithParam<double>, protected TrayWindowFixture {
 protected:
-    void SetUp() override { trayTestApplication(); }
+    // A day with a new moon caption in the data window.
+    TrayFitTest()
+        : TrayWindowFixture(QDate(2024, 3, 10)) {}
 
-    void set(const char* key, const QString& value) {
-        store.write(SettingsStore::kShared, SettingsStore::kSettings, QLatin1String(key), value);
-    }
-    TrayCompanion& start() {
-        companion = std::make_unique<TrayCompanion>(TrayServices{
-            store, clock, backend, messages, launcher, help, env.path(QStringLiteral("bin")), QString(), 0});
-        companion->start();
-        return *companion;
-    }
     static QStringList clippedWhenShown(QWidget& window) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QApplication::processEvents();
         return clippedTexts(&window);
     }
-
-    TrayTestEnvironment env;
-    SettingsStore store;
-    // A day with a new moon caption in the data window.
-    FixedClock clock{QDate(2024, 3, 10)};
-    RecordingTrayBackend backend;
-    RecordingMessageService messages;
-    RecordingProcessLauncher launcher;
-    RecordingHelpService help;
-    std::unique_ptr<TrayCompanion> companion;
 };
 
 TEST_P(TrayFitTest, TheDataWindowAndTheAlarmWindowShowEveryTextWhole) {
