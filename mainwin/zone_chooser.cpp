@@ -1,11 +1,11 @@
 #include "zone_chooser.h"
 
 #include "vector_state.h"
+#include "zone_names.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QTimeZone>
 
 ZoneChooser::ZoneChooser(QWidget* parent)
     : QComboBox(parent) {
@@ -13,9 +13,7 @@ ZoneChooser::ZoneChooser(QWidget* parent)
     // What is typed only searches: it never becomes an entry of its own.
     setInsertPolicy(QComboBox::NoInsert);
     addItem(kNoZone);
-    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
-        addItem(QString::fromLatin1(id));
-    }
+    addItems(zoneDatabaseNames());
     // The zone list comes from the same zone library whose rule reading leaves the vector registers
     // in a state that slows every later sine; clear them in case listing does too.
     releaseUpperVectorState();

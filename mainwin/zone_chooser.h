@@ -3,9 +3,10 @@
 #include <QComboBox>
 #include <QString>
 
-/// A searchable list of the named zones the computer knows (IANA names, "America/New_York"), with a
-/// first entry for a place that keeps its offset instead. Typing filters the list by any part of the
-/// name ("york", "Adel"); the zone is taken only when an entry is chosen.
+/// A searchable list of the named zones the computer knows (IANA names, "America/New_York", with links
+/// such as "US/Eastern" and the Etc zones), with a first entry for a place that keeps its offset
+/// instead. Typing filters the list by any part of the name ("york", "Adel"); the zone is taken only
+/// when an entry is chosen.
 class ZoneChooser : public QComboBox {
     Q_OBJECT
 public:

@@ -1,9 +1,9 @@
 #include "zone_date_offsets.h"
 
 #include "vector_state.h"
+#include "zone_names.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -35,29 +35,6 @@ int noonOffset(const QTimeZone& zone, biteclock::DateSerial date, int hint) {
     }
     // Neither agrees: the clocks jump over noon, from the smaller offset to the larger.
     return std::max(first, second);
-}
-
-// The folders Qt reads zone files from on this platform.
-constexpr const char* kZoneFolders[] = {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/",
-                                        "/usr/share/lib/zoneinfo/"};
-
-// Whether the system's zone database holds the name, links ("US/Eastern", "Europe/Kiev") and the
-// Etc zones included, which Qt's list of available zones leaves out. Only names made of a zone
-// name's characters count, so that a path or a POSIX rule string is never taken for one.
-bool zoneDatabaseHolds(const QByteArray& ianaId) {
-    if (QTimeZone::isTimeZoneIdAvailable(ianaId)) {
-        return true;
-    }
-    const bool nameLike = std::all_of(ianaId.begin(), ianaId.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-               c == '_' || c == '-' || c == '+';
-    });
-    if (!nameLike || ianaId.startsWith('/') || ianaId.endsWith('/') || ianaId.contains("//")) {
-        return false;
-    }
-    return std::any_of(std::begin(kZoneFolders), std::end(kZoneFolders), [&ianaId](const char* folder) {
-        return QFileInfo(QString::fromLatin1(QByteArray(folder) + ianaId)).isFile();
-    });
 }
 
 } // namespace

@@ -245,3 +245,29 @@ TEST_F(PanelZoneTest, TheZoneListFiltersByAnyPartOfTheName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelZoneTest, LinkedAndEtcZoneNamesAreListedLoadedAndChosen) {
+    // A place stored with an older name of its zone shows that name, not the offset alone.
+    SharedSettings(store).setZoneId(QStringLiteral("US/Eastern"));
+    SharedSettings(store).setCustomZone(true);
+    SettingsPanel& p = open();
+    EXPECT_EQ(p.zoneId(), QStringLiteral("US/Eastern"));
+    EXPECT_EQ(p.ZoneList->currentText(), QStringLiteral("US/Eastern"));
+
+    for (const char* name : {"Europe/Kiev", "Asia/Calcutta", "America/Yellowknife", "Etc/UTC", "Etc/GMT+5",
+                             "EST5EDT", "GMT", "Europe/Kyiv", "America/New_York"}) {
+        EXPECT_GT(p.ZoneList->findText(QLatin1String(name), Qt::MatchExactly), 0) << name;
+    }
+    EXPECT_LT(p.ZoneList->findText(QStringLiteral("posix/Europe/Paris")), 0);
+    EXPECT_LT(p.ZoneList->findText(QStringLiteral("zone.tab")), 0);
+
+    chooseFromList(QStringLiteral("Etc/GMT+5"));
+    EXPECT_EQ(p.zoneId(), QStringLiteral("Etc/GMT+5"));
+    EXPECT_EQ(p.Text17->text(), QStringLiteral("-5"));
+    p.Command4_Click();
+    EXPECT_EQ(shared("tz"), QStringLiteral("Etc/GMT+5"));
+}
+
+} // namespace
