@@ -115,6 +115,7 @@ RefreshPlace refreshPlace(SettingsStore& store, const biteclock::TimeZoneSource&
             checkPlaceTexts({shared.latitudeDegrees(), shared.latitudeMinutes(), shared.longitudeDegrees(),
                              shared.longitudeMinutes(), shared.computedGmt()});
         place.location = storedCurrentLocation(store);
+        place.customZone = custom;
         place.zoneName = custom ? QString::fromLatin1(kCustomZoneName) : QString::fromStdString(zone.name);
         place.defaults = !placeIsSet(store);
     } else {
@@ -133,8 +134,9 @@ RefreshPlace refreshPlace(SettingsStore& store, const biteclock::TimeZoneSource&
         place.location.northOrSouth = shared.northOrSouth().toStdString();
         place.location.westOrEast = shared.westOrEast().toStdString();
         // The panel marks the offset as the computer's own exactly when the numbers are equal.
-        place.zoneName = place.location.gmtHours == zone.hours ? QString::fromStdString(zone.name)
-                                                               : QString::fromLatin1(kCustomZoneName);
+        place.customZone = place.location.gmtHours != zone.hours;
+        place.zoneName =
+            place.customZone ? QString::fromLatin1(kCustomZoneName) : QString::fromStdString(zone.name);
     }
     if (place.fault) {
         place.fault->file = file;

@@ -35,6 +35,9 @@ struct RefreshPlace {
     biteclock::ObserverLocation location;
     /// What the window's zone field shows: the computer's zone name, or "Custom" for a typed offset.
     QString zoneName;
+    /// The offset counts as typed ("custom" as the refresh leaves it stored): with a location name
+    /// the panel takes it as the computer's own exactly when the numbers are equal.
+    bool customZone = true;
     /// Not one coordinate key and no location name is stored: the place is the store's defaults.
     bool defaults = false;
     /// A stored value the panel refuses; `location` is then not to be used.

@@ -1,6 +1,7 @@
 #include "place_offsets.h"
 
 #include "default_place.h"
+#include "location_catalogue.h"
 #include "shared_settings.h"
 #include "vector_state.h"
 #include "zone_date_offsets.h"
@@ -13,6 +14,10 @@ PlaceZone storedPlaceZone(SettingsStore& store, double gmtHours) {
     }
     const SharedSettings shared(store);
     return {shared.zoneId().trimmed(), shared.customZone(), shared.followDaylight(), gmtHours};
+}
+
+PlaceZone savedPlaceZone(SettingsStore& store, const QString& name, double gmtHours) {
+    return {LocationCatalogue(store).entry(name).zone.trimmed(), true, false, gmtHours};
 }
 
 std::shared_ptr<const biteclock::DateOffsets> placeDateOffsets(const PlaceZone& zone,

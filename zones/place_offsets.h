@@ -21,6 +21,10 @@ struct PlaceZone {
 /// today's date with (the stored "gmt").
 PlaceZone storedPlaceZone(SettingsStore& store, double gmtHours);
 
+/// A saved location's zone as the panel takes it when the location is chosen: its own "tz", else its
+/// saved offset ("Custom") for every date.
+PlaceZone savedPlaceZone(SettingsStore& store, const QString& name, double gmtHours);
+
 /// The offsets a place's dates are computed with:
 /// - with a zone the computer knows, that zone's rules, wherever the computer is;
 /// - else, with the computer's own zone (not "Custom") and the daylight box ticked, the computer's

@@ -168,8 +168,17 @@ std::optional<ResolvedObserver> resolveObserverWithLibraries(const LocationOptio
     r.zoneName = r.typed ? std::string(kCustomZoneName) : place->zoneName;
     r.observer = o;
     r.moonNorth = options.south ? false : (env.moonNorth ? env.moonNorth() : true);
-    r.offsets = zone->offsets ? zone->offsets : std::make_shared<const FixedDateOffsets>(o.zoneOffsetHours);
-    r.zone = zone->zone;
+    if (zone->offsets) {
+        r.offsets = zone->offsets;
+        r.zone = zone->zone;
+    } else if (place->offsets && !options.gmtHours) {
+        // The stored place's dates in its zone, as the window computes them; a typed --gmt is one
+        // offset for every date.
+        r.offsets = place->offsets;
+        r.zone = place->zone;
+    } else {
+        r.offsets = std::make_shared<const FixedDateOffsets>(o.zoneOffsetHours);
+    }
     return r;
 }
 

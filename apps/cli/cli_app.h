@@ -1,12 +1,14 @@
 #pragma once
 
 #include "cli_options.h"
+#include "date_offsets.h"
 #include "date_serial.h"
 #include "observer.h"
 
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,10 @@ struct StoredPlace {
     std::string file;      ///< the settings file it comes from
     bool defaults = false; ///< nothing is stored there: the store's defaults
     std::optional<StoredValueProblem> problem; ///< the place is refused
+    /// The offset of each of its dates as the window takes them: its own zone's, or the computer's
+    /// while the daylight box is ticked. None when one offset (`location.gmtHours`) serves every date.
+    std::shared_ptr<const DateOffsets> offsets;
+    std::string zone; ///< the IANA name of that zone, with `offsets`
 };
 
 /// What the command line reads from outside: today's date and the stored settings.

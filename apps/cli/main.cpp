@@ -1,6 +1,7 @@
 // biteclock-cli: the almanac on the command line.
 #include "cli_app.h"
 #include "journal_store.h"
+#include "place_offsets.h"
 #include "print_settings.h"
 #include "qt_time_zone_source.h"
 #include "refresh_place.h"
@@ -8,6 +9,7 @@
 #include "shared_settings.h"
 #include "temporary_files.h"
 #include "terminal_text.h"
+#include "zone_date_offsets.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -31,6 +33,19 @@ biteclock::cli::StoredPlace storedPlaceOf(const RefreshPlace& place, const QStri
                                                          f.rule.toStdString(), f.file.toStdString()};
     }
     return out;
+}
+
+// The place's dates in its zone, as the window computes them; nothing when one offset serves them all.
+void takeZone(biteclock::cli::StoredPlace& place, const PlaceZone& zone, const QtTimeZoneSource& computer) {
+    if (place.problem) {
+        return;
+    }
+    auto offsets = placeDateOffsets(zone, computer);
+    const auto* named = dynamic_cast<const ZoneDateOffsets*>(offsets.get());
+    if (named != nullptr && offsets->varies()) {
+        place.zone = named->id().toStdString();
+        place.offsets = std::move(offsets);
+    }
 }
 
 // The calendar page needs fonts, so a QGuiApplication; it always draws off screen, whatever platform
@@ -81,14 +96,26 @@ int main(int argc, char* argv[]) {
     environment.today = biteclock::dateSerial(today.year(), today.month(), today.day());
     environment.nowUtcSeconds = exportTimeStamp();
     environment.currentPlace = [&store, &zones] {
-        return storedPlaceOf(refreshPlace(store, zones), store.fileName(SettingsStore::kShared));
+        const RefreshPlace place = refreshPlace(store, zones);
+        auto out = storedPlaceOf(place, store.fileName(SettingsStore::kShared));
+        PlaceZone zone = storedPlaceZone(store, place.location.gmtHours);
+        if (!place.defaults) {
+            // As the window's refresh stores it before it computes.
+            zone.customZone = place.customZone;
+        }
+        takeZone(out, zone, zones);
+        return out;
     };
-    environment.savedPlace = [&store](const std::string& name) -> std::optional<biteclock::cli::StoredPlace> {
-        const auto place = savedPlace(store, QString::fromStdString(name));
+    environment.savedPlace = [&store,
+                              &zones](const std::string& name) -> std::optional<biteclock::cli::StoredPlace> {
+        const QString key = QString::fromStdString(name);
+        const auto place = savedPlace(store, key);
         if (!place) {
             return std::nullopt;
         }
-        return storedPlaceOf(*place, store.fileName(SettingsStore::kMain));
+        auto out = storedPlaceOf(*place, store.fileName(SettingsStore::kMain));
+        takeZone(out, savedPlaceZone(store, key, place->location.gmtHours), zones);
+        return out;
     };
     environment.moonNorth = [&store] { return SharedSettings(store).moonNorth(); };
     environment.calendarBoxes = [&store] {

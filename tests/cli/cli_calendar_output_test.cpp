@@ -247,9 +247,10 @@ TEST_F(CliProgram, WithTheOffsetNotTypedTheComputersOffsetIsUsedAsTheWindowDoes)
     env.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Kolkata"));
     const ProgramRun given =
         runProgram(dayArgs({QStringLiteral("--lat"), QStringLiteral("40:42N"), QStringLiteral("--lon"),
-                            QStringLiteral("74:00W"), QStringLiteral("--gmt"), QStringLiteral("5.5")}),
+                            QStringLiteral("74:00W"), QStringLiteral("--tz"), QStringLiteral("local")}),
                    env);
     ASSERT_EQ(given.exitCode, 0) << given.err;
+    EXPECT_NE(given.out.find("\"utc_offset\":5.5,\"zone\":\"Asia/Kolkata\""), std::string::npos) << given.out;
     for (const QByteArray& gmt : {QByteArray("-5"), QByteArray("1e20")}) {
         writeStore(
             "currentloc=Home\nlatdeg=40\nlatmin=42\nNorS=N\nlondeg=74\nlonmin=0\nWorE=W\ncustom=False\ngmt=" +
