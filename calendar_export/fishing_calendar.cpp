@@ -93,6 +93,9 @@ public:
         geo_ = geo;
         location_ = "LOCATION:" + icalText(request.locationText);
         stamp_ = "DTSTAMP:" + dateTimeText(request.stampUtcSeconds + secondsAt(kUnixEpochSerial, 0)) + "Z";
+        if (request.zone) {
+            tzid_ = icalZoneId(request.zone->id);
+        }
     }
 
     std::string header() const;
@@ -113,6 +116,7 @@ private:
     std::string geo_;
     std::string location_;
     std::string stamp_;
+    std::string tzid_; ///< the zone's TZID, when times are local
 };
 
 std::string CalendarWriter::header() const {
@@ -124,7 +128,7 @@ std::string CalendarWriter::header() const {
     appendContentLine(out, "METHOD:PUBLISH");
     appendContentLine(out, "X-WR-CALNAME:" + icalText("Fishing times: " + request_.locationText));
     if (request_.zone) {
-        appendContentLine(out, "X-WR-TIMEZONE:" + request_.zone->id);
+        appendContentLine(out, "X-WR-TIMEZONE:" + tzid_);
         appendZone(out);
     }
     return out;
@@ -133,7 +137,7 @@ std::string CalendarWriter::header() const {
 void CalendarWriter::appendZone(std::string& out) const {
     const CalendarZone& zone = *request_.zone;
     appendContentLine(out, "BEGIN:VTIMEZONE");
-    appendContentLine(out, "TZID:" + zone.id);
+    appendContentLine(out, "TZID:" + tzid_);
     const auto component = [&out](const ZoneTransition& t, int offsetBefore, std::int64_t localStart) {
         const char* kind = t.daylight ? "DAYLIGHT" : "STANDARD";
         appendContentLine(out, std::string("BEGIN:") + kind);
@@ -160,7 +164,7 @@ std::string CalendarWriter::timeProperty(const char* name, const DayRecord& day,
                                          int secondsOfDay) const {
     const std::int64_t local = secondsAt(date, secondsOfDay);
     if (request_.zone) {
-        return std::string(name) + ";TZID=" + request_.zone->id + ":" + dateTimeText(local);
+        return std::string(name) + ";TZID=" + tzid_ + ":" + dateTimeText(local);
     }
     const auto offset = static_cast<std::int64_t>(std::llround(day.utcOffsetHours * 3600));
     return std::string(name) + ":" + dateTimeText(local - offset) + "Z";

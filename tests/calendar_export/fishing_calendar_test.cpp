@@ -1,7 +1,9 @@
 // The fishing calendar's events: which days and periods have one, and their times.
 #include "calendar_zone.h"
 #include "fishing_calendar.h"
+#include "ical_lines.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace biteclock {
@@ -117,6 +119,51 @@ TEST(FishingCalendar, OnlyANamedZoneGivesLocalTimes) {
     const auto zoned = withZoneOf(r, *ZoneDateOffsets::named("America/New_York"));
     ASSERT_TRUE(zoned.zone);
     EXPECT_EQ(zoned.zone->transitions.size(), 1U);
+}
+
+// The computer's zone given by a rule string, as TZ may give it, rather than by an IANA name.
+std::optional<ZoneDateOffsets> localZoneOf(const char* tz) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    setenv("TZ", tz, 1);
+    auto zone = ZoneDateOffsets::local();
+    if (saved) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    return zone;
+}
+
+TEST(FishingCalendar, AZoneNamedByARuleStringHasOneTzidThatEveryTimeRefersTo) {
+    const auto zone = localZoneOf("EST5EDT,M3.2.0,M11.1.0");
+    ASSERT_TRUE(zone);
+    // Across the March change, so that the zone has a description and its local times are used.
+    const FishingCalendarRequest r = withZoneOf(request(40.7, -74.0, dateSerial(2027, 3, 10), 8), *zone);
+    ASSERT_TRUE(r.zone);
+    const std::string text = fishingCalendarText(r, *zone).text;
+
+    std::optional<std::string> described;
+    std::optional<std::string> calendarZoneName;
+    int references = 0;
+    for (const std::string& line : testing::contentLines(text)) {
+        const std::string name = testing::propertyName(line);
+        if (name == "TZID") {
+            described = testing::textValue(line);
+            ASSERT_TRUE(described) << "not a TEXT value: " << line;
+        } else if (name == "X-WR-TIMEZONE") {
+            calendarZoneName = testing::textValue(line);
+            ASSERT_TRUE(calendarZoneName) << "not a TEXT value: " << line;
+        } else if (line.find(";TZID=") != std::string::npos) {
+            ASSERT_TRUE(described) << "the zone is described before it is used";
+            const auto values = testing::parameterValues(line, "TZID");
+            ASSERT_EQ(values.size(), 1U) << line;
+            EXPECT_EQ(values[0], *described) << line;
+            ++references;
+        }
+    }
+    EXPECT_GT(references, 8);
+    EXPECT_EQ(calendarZoneName, described);
 }
 
 TEST(FishingCalendar, PlacesWithoutANameAreGivenByTheirCoordinates) {

@@ -122,6 +122,22 @@ class IcalendarReadsTheExport(unittest.TestCase):
                 expected = next(d for d in days if d["date"].replace("-", "") == day)["utc_offset"]
                 self.assertEqual(offset, expected * hour)
 
+    def test_a_zone_the_computer_gives_as_a_rule_string(self):
+        self.cli.env["TZ"] = "EST5EDT,M3.2.0,M11.1.0"
+        span = ["--from", "2027-03-10", "--days", "10"]
+        raw, calendar = self.export(*span, *NEW_YORK, "--tz", "local")
+        zones = calendar.walk("VTIMEZONE")
+        self.assertEqual(len(zones), 1)
+        zone = str(zones[0]["TZID"])
+        for event in calendar.walk("VEVENT"):
+            if "TZID" in event["DTSTART"].params:
+                self.assertEqual(event["DTSTART"].params["TZID"], zone)
+        # Across the March change: local times with the zone's description.
+        days = self.cli.range_days(*span, *NEW_YORK, "--tz", "local")
+        self.assertEqual({d["utc_offset"] for d in days}, {-5, -4})
+        self.assertEqual(len(zones[0].subcomponents), 2)
+        self.compare(calendar, days, 66, zone)
+
     def test_a_fixed_offset_gives_utc_times(self):
         span = ["--from", "2027-06-01", "--days", "45"]
         _, calendar = self.export(*span, *NEW_YORK, "--gmt", "-5", "--grade", "excellent")
