@@ -99,7 +99,9 @@ public:
     }
 
     std::string header() const;
-    std::string footer() const { return "END:VCALENDAR\r\n"; }
+    // The end of the calendar, after `events` events: with none, a note saying so, since a calendar
+    // must hold at least one component and a program that imports it should show why it is empty.
+    std::string footer(long events) const;
     // The events of one day; their number added to `events`.
     void appendDay(std::string& out, const DayRecord& day, std::atomic<long>& events) const;
 
@@ -110,6 +112,7 @@ private:
     void endEvent(std::string& out, const char* category) const;
     std::string dayFacts(const DayRecord& day) const;
     void appendZone(std::string& out) const;
+    void appendNote(std::string& out) const;
 
     const FishingCalendarRequest& request_;
     std::string placeKey_;
@@ -132,6 +135,46 @@ std::string CalendarWriter::header() const {
         appendZone(out);
     }
     return out;
+}
+
+std::string CalendarWriter::footer(long events) const {
+    std::string out;
+    if (events == 0) {
+        appendNote(out);
+    }
+    appendContentLine(out, "END:VCALENDAR");
+    return out;
+}
+
+void CalendarWriter::appendNote(std::string& out) const {
+    const DateSerial last = request_.from + request_.days - 1;
+    std::string kinds;
+    const auto add = [&kinds](bool chosen, const std::string& what) {
+        if (chosen) {
+            kinds += (kinds.empty() ? "" : ", ") + what;
+        }
+    };
+    const int rating = request_.minimumRating;
+    add(request_.kinds.periods, "major and minor periods");
+    add(request_.kinds.days, std::string(rating >= 100  ? "excellent"
+                                         : rating >= 66 ? "good or better"
+                                                        : "fair or better") +
+                                 " fishing days");
+    add(request_.kinds.phases, "new and full moons");
+    const std::string when = last == request_.from
+                                 ? "on " + isoDate(last)
+                                 : "from " + isoDate(request_.from) + " to " + isoDate(last);
+    beginEvent(out, request_.from, "none");
+    appendContentLine(out, "DTSTART;VALUE=DATE:" + dateText(request_.from));
+    appendContentLine(out, "DTEND;VALUE=DATE:" + dateText(last + 1));
+    appendContentLine(out, "SUMMARY:No fishing times");
+    appendContentLine(out, "DESCRIPTION:" + icalText("None of the chosen events (" + kinds + ") falls " +
+                                                     when + " at " + request_.locationText + "."));
+    appendContentLine(out, location_);
+    appendContentLine(out, geo_);
+    appendContentLine(out, "CATEGORIES:Fishing");
+    appendContentLine(out, "TRANSP:TRANSPARENT");
+    appendContentLine(out, "END:VEVENT");
 }
 
 void CalendarWriter::appendZone(std::string& out) const {
@@ -283,7 +326,7 @@ bool writeFishingCalendar(const FishingCalendarRequest& request, const DateOffse
             [&](std::string& out, const DayRecord& day) { writer.appendDay(out, day, count); }, take);
     }
     if (ok) {
-        std::string footer = writer.footer();
+        std::string footer = writer.footer(count);
         ok = take(footer);
     }
     events = count;

@@ -63,8 +63,9 @@ std::optional<int> calendarGradeRating(const std::string& name);
 /// of its window: the window is the two hours centred on the Moon's estimated passage overhead or
 /// underfoot (a major period) or on moonrise or moonset (a minor period), so each period event
 /// ends two hours after it starts. Periods the day leaves blank, or cannot place ("Can't Calc"),
-/// have no event. Every start is the day's own clock text, in the offset of its date. The number
-/// of events in `events`; false when `take` stopped the work.
+/// have no event. Every start is the day's own clock text, in the offset of its date. A span
+/// without any event still gives a valid calendar: one all-day note over the span, "No fishing
+/// times", not counted. The number of events in `events`; false when `take` stopped the work.
 bool writeFishingCalendar(const FishingCalendarRequest& request, const DateOffsets& offsets,
                           const BlockTaker& take, long& events);
 

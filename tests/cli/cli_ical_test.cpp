@@ -1,4 +1,5 @@
-// The ical command's time stamp.
+// The ical command as a calendar program receives it: its time stamp and what a span without events
+// gives.
 #include "cli_test_support.h"
 
 #include <QProcess>
@@ -69,6 +70,20 @@ TEST(CliIcalProgram, ASourceDateEpochThatIsNoTimeItTakesIsRefusedNamingTheVariab
                    QStringLiteral("yesterday"));
     EXPECT_EQ(day.exitCode, 0) << day.err;
     EXPECT_EQ(day.err, "");
+}
+
+TEST(CliIcal, ASpanWithoutEventsIsACalendarWithOneNoteInsteadOfAnEmptyOne) {
+    // No new or full moon from 5 to 7 January 2026 (full on the 3rd, new on the 18th).
+    const auto run = testing::runWith({"ical", "--from", "2026-01-05", "--days", "3", "--events", "phases",
+                                       "--lat", "40.7", "--lon", "-74", "--gmt", "-5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto at = run.out.find("BEGIN:VEVENT\r\nUID:20260105-none-40.7000N74.0000W@biteclock\r\n");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("BEGIN:VEVENT", at + 1), std::string::npos);
+    EXPECT_NE(run.out.find("\r\nDTSTART;VALUE=DATE:20260105\r\nDTEND;VALUE=DATE:20260108\r\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("\r\nSUMMARY:No fishing times\r\n"), std::string::npos);
 }
 
 } // namespace
