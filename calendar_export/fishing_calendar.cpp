@@ -4,10 +4,12 @@
 #include "ical_text.h"
 #include "version.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace biteclock {
 namespace {
@@ -61,6 +63,14 @@ std::optional<int> clockSeconds(std::string_view text) {
     return time ? std::optional<int>((time->hour * 60 + time->minute) * 60) : std::nullopt;
 }
 
+// The zone's offset at an instant (Unix seconds): the last change at or before it, else the initial one.
+int zoneOffsetAt(const CalendarZone& zone, std::int64_t unix) {
+    const auto after =
+        std::upper_bound(zone.transitions.begin(), zone.transitions.end(), unix,
+                         [](std::int64_t at, const ZoneTransition& t) { return at < t.utcSeconds; });
+    return after == zone.transitions.begin() ? zone.initial.offsetSeconds : std::prev(after)->offsetSeconds;
+}
+
 struct PeriodKind {
     std::string_view DayRecord::*time;
     const char* uidPart;
@@ -95,6 +105,13 @@ public:
         stamp_ = "DTSTAMP:" + dateTimeText(request.stampUtcSeconds + secondsAt(kUnixEpochSerial, 0)) + "Z";
         if (request.zone) {
             tzid_ = icalZoneId(request.zone->id);
+            zoneOffsets_.push_back(request.zone->initial.offsetSeconds);
+            for (const ZoneTransition& t : request.zone->transitions) {
+                if (std::find(zoneOffsets_.begin(), zoneOffsets_.end(), t.offsetSeconds) ==
+                    zoneOffsets_.end()) {
+                    zoneOffsets_.push_back(t.offsetSeconds);
+                }
+            }
         }
     }
 
@@ -106,8 +123,13 @@ public:
     void appendDay(std::string& out, const DayRecord& day, std::atomic<long>& events) const;
 
 private:
-    // "DTSTART;TZID=...:20260315T050000" or "DTSTART:20260315T100000Z" of a local date-time.
-    std::string timeProperty(const char* name, const DayRecord& day, DateSerial date, int secondsOfDay) const;
+    // DTSTART and, with `endSeconds`, DTEND of clock times of the day: "DTSTART;TZID=...:
+    // 20260315T050000" or "DTSTART:20260315T100000Z".
+    void appendTimes(std::string& out, const DayRecord& day, DateSerial date, int startSeconds,
+                     std::optional<int> endSeconds) const;
+    // At how many instants the zone's clocks show a local time (Unix seconds as if UTC): 0 in an
+    // hour they skip, 2 in an hour they repeat.
+    int instantsShowing(std::int64_t wall) const;
     void beginEvent(std::string& out, DateSerial date, const char* kind) const;
     void endEvent(std::string& out, const char* category) const;
     std::string dayFacts(const DayRecord& day) const;
@@ -119,7 +141,8 @@ private:
     std::string geo_;
     std::string location_;
     std::string stamp_;
-    std::string tzid_; ///< the zone's TZID, when times are local
+    std::string tzid_;             ///< the zone's TZID, when times are local
+    std::vector<int> zoneOffsets_; ///< each offset the zone takes in the span, once
 };
 
 std::string CalendarWriter::header() const {
@@ -203,14 +226,43 @@ void CalendarWriter::appendZone(std::string& out) const {
     appendContentLine(out, "END:VTIMEZONE");
 }
 
-std::string CalendarWriter::timeProperty(const char* name, const DayRecord& day, DateSerial date,
-                                         int secondsOfDay) const {
-    const std::int64_t local = secondsAt(date, secondsOfDay);
-    if (request_.zone) {
-        return std::string(name) + ";TZID=" + tzid_ + ":" + dateTimeText(local);
-    }
+void CalendarWriter::appendTimes(std::string& out, const DayRecord& day, DateSerial date, int startSeconds,
+                                 std::optional<int> endSeconds) const {
+    // The instants the almanac means: the day's clock times in the day's own offset.
     const auto offset = static_cast<std::int64_t>(std::llround(day.utcOffsetHours * 3600));
-    return std::string(name) + ":" + dateTimeText(local - offset) + "Z";
+    const std::int64_t start = secondsAt(date, startSeconds) - offset;
+    const bool hasEnd = endSeconds.has_value();
+    const std::int64_t end = secondsAt(date, endSeconds.value_or(startSeconds)) - offset;
+    if (request_.zone) {
+        // Where the zone's clocks show those instants, unless they show a time twice (in the hour
+        // they repeat): calendar programs resolve such a time differently, so the event is in UTC.
+        const auto wall = [this](std::int64_t utc) {
+            const std::int64_t unix = utc - secondsAt(kUnixEpochSerial, 0);
+            return unix + zoneOffsetAt(*request_.zone, unix) + secondsAt(kUnixEpochSerial, 0);
+        };
+        const auto once = [this](std::int64_t local) {
+            return instantsShowing(local - secondsAt(kUnixEpochSerial, 0)) == 1;
+        };
+        if (once(wall(start)) && (!hasEnd || once(wall(end)))) {
+            appendContentLine(out, "DTSTART;TZID=" + tzid_ + ":" + dateTimeText(wall(start)));
+            if (hasEnd) {
+                appendContentLine(out, "DTEND;TZID=" + tzid_ + ":" + dateTimeText(wall(end)));
+            }
+            return;
+        }
+    }
+    appendContentLine(out, "DTSTART:" + dateTimeText(start) + "Z");
+    if (hasEnd) {
+        appendContentLine(out, "DTEND:" + dateTimeText(end) + "Z");
+    }
+}
+
+int CalendarWriter::instantsShowing(std::int64_t wall) const {
+    int instants = 0;
+    for (const int offset : zoneOffsets_) {
+        instants += zoneOffsetAt(*request_.zone, wall - offset) == offset;
+    }
+    return instants;
 }
 
 void CalendarWriter::beginEvent(std::string& out, DateSerial date, const char* kind) const {
@@ -264,8 +316,7 @@ void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atom
                 continue;
             }
             beginEvent(out, date, kind.uidPart);
-            appendContentLine(out, timeProperty("DTSTART", day, date, *start));
-            appendContentLine(out, timeProperty("DTEND", day, date, *start + kPeriodSeconds));
+            appendTimes(out, day, date, *start, *start + kPeriodSeconds);
             appendContentLine(out, std::string("SUMMARY:") + icalText(kind.summary));
             appendContentLine(out, "DESCRIPTION:" + icalText(std::string("Two hours centred on ") +
                                                              kind.centre + ".\n" + dayFacts(day)));
@@ -277,7 +328,7 @@ void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atom
         if (const auto at = clockSeconds(day.phaseEventTime)) {
             const bool isNew = day.phaseEvent == "New Moon";
             beginEvent(out, date, isNew ? "new-moon" : "full-moon");
-            appendContentLine(out, timeProperty("DTSTART", day, date, *at));
+            appendTimes(out, day, date, *at, std::nullopt);
             appendContentLine(out, "SUMMARY:" + icalText(day.phaseEvent));
             appendContentLine(out, "DESCRIPTION:" + icalText(std::string(day.phaseEvent) + " at " +
                                                              std::string(day.phaseEventTime) + "."));

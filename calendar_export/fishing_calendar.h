@@ -63,7 +63,10 @@ std::optional<int> calendarGradeRating(const std::string& name);
 /// of its window: the window is the two hours centred on the Moon's estimated passage overhead or
 /// underfoot (a major period) or on moonrise or moonset (a minor period), so each period event
 /// ends two hours after it starts. Periods the day leaves blank, or cannot place ("Can't Calc"),
-/// have no event. Every start is the day's own clock text, in the offset of its date. A span
+/// have no event. Every start is the day's own clock text, in the offset of its date: in a zone it
+/// is written as the zone's local time of that instant (on the days the clocks change, an hour off
+/// the clock text for times before the change), or in UTC where the zone's clocks show that local
+/// time twice, so that every calendar program reads the same instant. A span
 /// without any event still gives a valid calendar: one all-day note over the span, "No fishing
 /// times", not counted. The number of events in `events`; false when `take` stopped the work.
 bool writeFishingCalendar(const FishingCalendarRequest& request, const DateOffsets& offsets,

@@ -74,14 +74,16 @@ class IcalendarReadsTheExport(unittest.TestCase):
             self.assertIn("Fishing", event["CATEGORIES"].to_ical().decode())
             actual = event.decoded("DTSTART")
             if isinstance(start, datetime.datetime):
-                if zone is None:
-                    # UTC times: the day's own offset taken off the local clock time.
-                    self.assertEqual(actual.utcoffset(), datetime.timedelta(0))
-                    local = actual.replace(tzinfo=None) + datetime.timedelta(hours=offsets[start.date().isoformat()])
-                else:
+                # Each time at the instant the almanac computed: the day's clock time in the day's
+                # own offset. Local times of the zone where its clocks show them once, else UTC.
+                offset = datetime.timedelta(hours=offsets[start.date().isoformat()])
+                instant = (start - offset).replace(tzinfo=datetime.timezone.utc)
+                if "TZID" in event["DTSTART"].params:
+                    self.assertIsNotNone(zone, uid)
                     self.assertEqual(event["DTSTART"].params["TZID"], zone)
-                    local = actual.replace(tzinfo=None)
-                self.assertEqual(local, start, uid)
+                else:
+                    self.assertEqual(actual.utcoffset(), datetime.timedelta(0), uid)
+                self.assertEqual(actual.astimezone(datetime.timezone.utc), instant, uid)
                 if end is not None:
                     self.assertEqual(event.decoded("DTEND") - actual, datetime.timedelta(hours=2))
             else:
@@ -91,7 +93,7 @@ class IcalendarReadsTheExport(unittest.TestCase):
         return len(seen)
 
     def test_a_zone_across_both_changes_of_the_clocks(self):
-        span = ["--from", "2026-02-20", "--days", "280"]
+        span = ["--from", "2032-02-20", "--days", "280"]
         raw, calendar = self.export(*span, *NEW_YORK, "--tz", "America/New_York", "--grade", "fair")
         days = self.cli.range_days(*span, *NEW_YORK, "--tz", "America/New_York")
         self.assertEqual({d["utc_offset"] for d in days}, {-5, -4})
@@ -108,19 +110,44 @@ class IcalendarReadsTheExport(unittest.TestCase):
         ]
         hour = datetime.timedelta(hours=1)
         self.assertEqual(changes[1:], [
-            (datetime.datetime(2026, 3, 8, 2, 0), -5 * hour, -4 * hour, "DAYLIGHT"),
-            (datetime.datetime(2026, 11, 1, 2, 0), -4 * hour, -5 * hour, "STANDARD"),
+            (datetime.datetime(2032, 3, 14, 2, 0), -5 * hour, -4 * hour, "DAYLIGHT"),
+            (datetime.datetime(2032, 11, 7, 2, 0), -4 * hour, -5 * hour, "STANDARD"),
         ])
-        # The events' local times read in the zone agree with the days' offsets away from the changes.
+        # The events' local times read in the zone agree with the days' offsets away from the changes;
+        # on the days of the changes, times before the change are at the instant the day's noon
+        # offset gives them, an hour off the clock time the day shows.
         new_york = ZoneInfo("America/New_York")
+        moved = 0
         for event in calendar.walk("VEVENT"):
             start = event.decoded("DTSTART")
-            if isinstance(start, datetime.datetime) and start.date() not in (
-                datetime.date(2026, 3, 8), datetime.date(2026, 11, 1)):
-                offset = start.replace(tzinfo=new_york).utcoffset()
-                day = str(event["UID"])[:8]
-                expected = next(d for d in days if d["date"].replace("-", "") == day)["utc_offset"]
-                self.assertEqual(offset, expected * hour)
+            if not isinstance(start, datetime.datetime):
+                continue
+            day = str(event["UID"])[:8]
+            expected = next(d for d in days if d["date"].replace("-", "") == day)["utc_offset"]
+            local = start.astimezone(new_york)
+            if day in ("20320314", "20321107"):
+                moved += local.utcoffset() != expected * hour
+            else:
+                self.assertEqual(local.utcoffset(), expected * hour, str(event["UID"]))
+        # The lower major the spring day shows at 02:10 AM, in the hour the clocks skip, is at 06:10 UTC:
+        # 01:10 AM standard time on the clocks.
+        self.assertEqual(moved, 1)
+        lower = next(e for e in calendar.walk("VEVENT") if str(e["UID"]).startswith("20320314-lower-major"))
+        self.assertEqual(lower.decoded("DTSTART").astimezone(new_york).replace(tzinfo=None),
+                         datetime.datetime(2032, 3, 14, 1, 10))
+
+    def test_a_time_in_the_hour_the_clocks_repeat_is_the_one_the_day_means(self):
+        # 2 November 2025 is computed at -5: its set minor at 01:45 AM is the second 01:45, in standard
+        # time. A local time there names the first one, so it is written in UTC.
+        span = ["--from", "2025-11-02", "--days", "1", *NEW_YORK, "--tz", "America/New_York"]
+        raw, calendar = self.export(*span, "--events", "periods")
+        days = self.cli.range_days(*span)
+        self.assertEqual(days[0]["set_minor"], "01:45 AM")
+        self.compare(calendar, days, 101, "America/New_York")
+        self.assertIn(b"\r\nDTSTART:20251102T064500Z\r\nDTEND:20251102T084500Z\r\n", raw)
+        minor = next(e for e in calendar.walk("VEVENT") if "set-minor" in str(e["UID"]))
+        start = minor.decoded("DTSTART").astimezone(ZoneInfo("America/New_York"))
+        self.assertEqual((start.hour, start.minute, start.utcoffset()), (1, 45, datetime.timedelta(hours=-5)))
 
     def test_a_zone_the_computer_gives_as_a_rule_string(self):
         self.cli.env["TZ"] = "EST5EDT,M3.2.0,M11.1.0"
