@@ -124,12 +124,15 @@ public:
 
 private:
     // DTSTART and, with `endSeconds`, DTEND of clock times of the day: "DTSTART;TZID=...:
-    // 20260315T050000" or "DTSTART:20260315T100000Z".
+    // 20260315T050000" or "DTSTART:20260315T100000Z". In a zone, the clock time the day shows, moved
+    // past the gap when the clocks skip it, or in UTC when the clocks show it twice.
     void appendTimes(std::string& out, const DayRecord& day, DateSerial date, int startSeconds,
                      std::optional<int> endSeconds) const;
     // At how many instants the zone's clocks show a local time (Unix seconds as if UTC): 0 in an
     // hour they skip, 2 in an hour they repeat.
     int instantsShowing(std::int64_t wall) const;
+    // How far the clocks jumped over a local time they skip (Unix seconds as if UTC).
+    int skippedGapSeconds(std::int64_t wall) const;
     void beginEvent(std::string& out, DateSerial date, const char* kind) const;
     void endEvent(std::string& out, const char* category) const;
     std::string dayFacts(const DayRecord& day) const;
@@ -228,32 +231,41 @@ void CalendarWriter::appendZone(std::string& out) const {
 
 void CalendarWriter::appendTimes(std::string& out, const DayRecord& day, DateSerial date, int startSeconds,
                                  std::optional<int> endSeconds) const {
-    // The instants the almanac means: the day's clock times in the day's own offset.
-    const auto offset = static_cast<std::int64_t>(std::llround(day.utcOffsetHours * 3600));
-    const std::int64_t start = secondsAt(date, startSeconds) - offset;
+    const std::int64_t wall = secondsAt(date, startSeconds);
     const bool hasEnd = endSeconds.has_value();
-    const std::int64_t end = secondsAt(date, endSeconds.value_or(startSeconds)) - offset;
-    if (request_.zone) {
-        // Where the zone's clocks show those instants, unless they show a time twice (in the hour
-        // they repeat): calendar programs resolve such a time differently, so the event is in UTC.
-        const auto wall = [this](std::int64_t utc) {
-            const std::int64_t unix = utc - secondsAt(kUnixEpochSerial, 0);
-            return unix + zoneOffsetAt(*request_.zone, unix) + secondsAt(kUnixEpochSerial, 0);
-        };
-        const auto once = [this](std::int64_t local) {
-            return instantsShowing(local - secondsAt(kUnixEpochSerial, 0)) == 1;
-        };
-        if (once(wall(start)) && (!hasEnd || once(wall(end)))) {
-            appendContentLine(out, "DTSTART;TZID=" + tzid_ + ":" + dateTimeText(wall(start)));
-            if (hasEnd) {
-                appendContentLine(out, "DTEND;TZID=" + tzid_ + ":" + dateTimeText(wall(end)));
-            }
-            return;
+    const std::int64_t length = endSeconds.value_or(startSeconds) - startSeconds;
+    const auto local = [&out, this, hasEnd](std::int64_t startWall, std::int64_t endWall) {
+        appendContentLine(out, "DTSTART;TZID=" + tzid_ + ":" + dateTimeText(startWall));
+        if (hasEnd) {
+            appendContentLine(out, "DTEND;TZID=" + tzid_ + ":" + dateTimeText(endWall));
         }
+    };
+    const auto utc = [&out, hasEnd](std::int64_t startUtc, std::int64_t endUtc) {
+        appendContentLine(out, "DTSTART:" + dateTimeText(startUtc) + "Z");
+        if (hasEnd) {
+            appendContentLine(out, "DTEND:" + dateTimeText(endUtc) + "Z");
+        }
+    };
+    const auto offset = static_cast<std::int64_t>(std::llround(day.utcOffsetHours * 3600));
+    if (!request_.zone) {
+        utc(wall - offset, wall + length - offset);
+        return;
     }
-    appendContentLine(out, "DTSTART:" + dateTimeText(start) + "Z");
-    if (hasEnd) {
-        appendContentLine(out, "DTEND:" + dateTimeText(end) + "Z");
+    const std::int64_t unixWall = wall - secondsAt(kUnixEpochSerial, 0);
+    const int readings = instantsShowing(unixWall);
+    if (readings == 1) {
+        // The clock time the day shows, as the zone's clocks show it.
+        local(wall, wall + length);
+    } else if (readings == 0) {
+        // The clocks skip this time: it is read in the offset before the change, as RFC 5545
+        // resolves it, and written at the later clock time that instant has, so that every
+        // calendar program shows it there.
+        const std::int64_t moved = wall + skippedGapSeconds(unixWall);
+        local(moved, moved + length);
+    } else {
+        // The clocks show this time twice: the day's own offset says which, in UTC since a local
+        // time there would be read as the first.
+        utc(wall - offset, wall + length - offset);
     }
 }
 
@@ -263,6 +275,18 @@ int CalendarWriter::instantsShowing(std::int64_t wall) const {
         instants += zoneOffsetAt(*request_.zone, wall - offset) == offset;
     }
     return instants;
+}
+
+int CalendarWriter::skippedGapSeconds(std::int64_t wall) const {
+    int before = request_.zone->initial.offsetSeconds;
+    for (const ZoneTransition& t : request_.zone->transitions) {
+        if (t.offsetSeconds > before && wall >= t.utcSeconds + before &&
+            wall < t.utcSeconds + t.offsetSeconds) {
+            return t.offsetSeconds - before;
+        }
+        before = t.offsetSeconds;
+    }
+    return 0;
 }
 
 void CalendarWriter::beginEvent(std::string& out, DateSerial date, const char* kind) const {

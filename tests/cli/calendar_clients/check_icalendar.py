@@ -35,6 +35,15 @@ def expected_events(days, grade_rating, kinds=("periods", "days", "phases")):
     return events
 
 
+def clock_reading(wall, clocks):
+    """Whether the zone's clocks show a local time "once", never ("skipped") or twice ("repeated")."""
+    first, second = wall.replace(tzinfo=clocks, fold=0), wall.replace(tzinfo=clocks, fold=1)
+    if first.utcoffset() == second.utcoffset():
+        return "once"
+    shown = first.astimezone(datetime.timezone.utc).astimezone(clocks).replace(tzinfo=None)
+    return "skipped" if shown != wall else "repeated"
+
+
 class IcalendarReadsTheExport(unittest.TestCase):
     program = None
 
@@ -57,7 +66,10 @@ class IcalendarReadsTheExport(unittest.TestCase):
         self.assertEqual(lines[0], b"BEGIN:VCALENDAR")
         self.assertEqual(lines[-1], b"END:VCALENDAR")
 
-    def compare(self, calendar, days, grade_rating, zone):
+    def compare(self, calendar, days, grade_rating, zone, clocks=None):
+        """`clocks`: the zone's rules (by default those `zone` names) to tell which times they skip or repeat."""
+        if zone is not None and clocks is None:
+            clocks = ZoneInfo(zone)
         expected = expected_events(days, grade_rating)
         offsets = {day["date"]: day["utc_offset"] for day in days}
         seen = {}
@@ -74,23 +86,42 @@ class IcalendarReadsTheExport(unittest.TestCase):
             self.assertIn("Fishing", event["CATEGORIES"].to_ical().decode())
             actual = event.decoded("DTSTART")
             if isinstance(start, datetime.datetime):
-                # Each time at the instant the almanac computed: the day's clock time in the day's
-                # own offset. Local times of the zone where its clocks show them once, else UTC.
-                offset = datetime.timedelta(hours=offsets[start.date().isoformat()])
-                instant = (start - offset).replace(tzinfo=datetime.timezone.utc)
-                if "TZID" in event["DTSTART"].params:
-                    self.assertIsNotNone(zone, uid)
-                    self.assertEqual(event["DTSTART"].params["TZID"], zone)
-                else:
-                    self.assertEqual(actual.utcoffset(), datetime.timedelta(0), uid)
-                self.assertEqual(actual.astimezone(datetime.timezone.utc), instant, uid)
-                if end is not None:
-                    self.assertEqual(event.decoded("DTEND") - actual, datetime.timedelta(hours=2))
+                self.compare_times(event, start, end, offsets[start.date().isoformat()], zone, clocks)
             else:
                 self.assertEqual(actual, start)
                 self.assertEqual(event.decoded("DTEND"), end)
         self.assertEqual(sorted(seen), sorted(expected))
         return len(seen)
+
+    def compare_times(self, event, start, end, hours, zone, clocks):
+        """An event the day shows at the clock time `start` in its offset `hours`: in a zone at that
+        local time, or past the gap when the clocks skip it, or in UTC at the occurrence in the
+        day's offset when the clocks show it twice; without a zone in UTC."""
+        uid = str(event["UID"])
+        actual = event.decoded("DTSTART")
+        written = actual.replace(tzinfo=None)
+        in_day_offset = start - datetime.timedelta(hours=hours)
+        reading = clock_reading(start, clocks) if zone is not None else "utc"
+        if reading in ("utc", "repeated"):
+            self.assertNotIn("TZID", event["DTSTART"].params, uid)
+            self.assertEqual(actual.utcoffset(), datetime.timedelta(0), uid)
+            self.assertEqual(written, in_day_offset, uid)
+            if reading == "repeated":
+                # The zone's clocks show that instant at the clock time the day shows.
+                self.assertEqual(actual.astimezone(clocks).replace(tzinfo=None), start, uid)
+        else:
+            self.assertEqual(event["DTSTART"].params["TZID"], zone, uid)
+            # A skipped time is the instant it is in the offset before the change, shown after it.
+            moved = start.replace(tzinfo=clocks).astimezone(datetime.timezone.utc).astimezone(clocks)
+            self.assertEqual(written, moved.replace(tzinfo=None), uid)
+            self.assertEqual(written == start, reading == "once", uid)
+        if end is None:
+            return
+        if reading == "once":
+            self.assertEqual(event.decoded("DTEND").replace(tzinfo=None), end, uid)
+        else:
+            length = event.decoded("DTEND").astimezone(datetime.timezone.utc) - actual.astimezone(datetime.timezone.utc)
+            self.assertEqual(length, datetime.timedelta(hours=2), uid)
 
     def test_a_zone_across_both_changes_of_the_clocks(self):
         span = ["--from", "2032-02-20", "--days", "280"]
@@ -113,28 +144,21 @@ class IcalendarReadsTheExport(unittest.TestCase):
             (datetime.datetime(2032, 3, 14, 2, 0), -5 * hour, -4 * hour, "DAYLIGHT"),
             (datetime.datetime(2032, 11, 7, 2, 0), -4 * hour, -5 * hour, "STANDARD"),
         ])
-        # The events' local times read in the zone agree with the days' offsets away from the changes;
-        # on the days of the changes, times before the change are at the instant the day's noon
-        # offset gives them, an hour off the clock time the day shows.
+        # Away from the changes the events' local times read in the zone agree with the days' offsets.
         new_york = ZoneInfo("America/New_York")
-        moved = 0
         for event in calendar.walk("VEVENT"):
             start = event.decoded("DTSTART")
-            if not isinstance(start, datetime.datetime):
-                continue
             day = str(event["UID"])[:8]
-            expected = next(d for d in days if d["date"].replace("-", "") == day)["utc_offset"]
-            local = start.astimezone(new_york)
-            if day in ("20320314", "20321107"):
-                moved += local.utcoffset() != expected * hour
-            else:
-                self.assertEqual(local.utcoffset(), expected * hour, str(event["UID"]))
-        # The lower major the spring day shows at 02:10 AM, in the hour the clocks skip, is at 06:10 UTC:
-        # 01:10 AM standard time on the clocks.
-        self.assertEqual(moved, 1)
+            if isinstance(start, datetime.datetime) and day not in ("20320314", "20321107"):
+                expected = next(d for d in days if d["date"].replace("-", "") == day)["utc_offset"]
+                self.assertEqual(start.astimezone(new_york).utcoffset(), expected * hour, str(event["UID"]))
+        # The lower major the spring day shows at 02:10 AM, in the hour the clocks skip, is at 07:10 UTC
+        # (02:10 in standard time), which the clocks show as 03:10 AM: it is written there.
+        self.assertIn(b"\r\nDTSTART;TZID=America/New_York:20320314T031000\r\n"
+                      b"DTEND;TZID=America/New_York:20320314T051000\r\n", raw)
         lower = next(e for e in calendar.walk("VEVENT") if str(e["UID"]).startswith("20320314-lower-major"))
-        self.assertEqual(lower.decoded("DTSTART").astimezone(new_york).replace(tzinfo=None),
-                         datetime.datetime(2032, 3, 14, 1, 10))
+        self.assertEqual(lower.decoded("DTSTART").astimezone(datetime.timezone.utc),
+                         datetime.datetime(2032, 3, 14, 7, 10, tzinfo=datetime.timezone.utc))
 
     def test_a_time_in_the_hour_the_clocks_repeat_is_the_one_the_day_means(self):
         # 2 November 2025 is computed at -5: its set minor at 01:45 AM is the second 01:45, in standard
@@ -163,7 +187,7 @@ class IcalendarReadsTheExport(unittest.TestCase):
         days = self.cli.range_days(*span, *NEW_YORK, "--tz", "local")
         self.assertEqual({d["utc_offset"] for d in days}, {-5, -4})
         self.assertEqual(len(zones[0].subcomponents), 2)
-        self.compare(calendar, days, 66, zone)
+        self.compare(calendar, days, 66, zone, ZoneInfo("America/New_York"))
 
     def test_a_fixed_offset_gives_utc_times(self):
         span = ["--from", "2027-06-01", "--days", "45"]
