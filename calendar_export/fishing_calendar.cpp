@@ -4,10 +4,12 @@
 #include "ical_text.h"
 #include "version.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace biteclock {
 namespace {
@@ -61,6 +63,14 @@ std::optional<int> clockSeconds(std::string_view text) {
     return time ? std::optional<int>((time->hour * 60 + time->minute) * 60) : std::nullopt;
 }
 
+// The zone's offset at an instant (Unix seconds): the last change at or before it, else the initial one.
+int zoneOffsetAt(const CalendarZone& zone, std::int64_t unix) {
+    const auto after =
+        std::upper_bound(zone.transitions.begin(), zone.transitions.end(), unix,
+                         [](std::int64_t at, const ZoneTransition& t) { return at < t.utcSeconds; });
+    return after == zone.transitions.begin() ? zone.initial.offsetSeconds : std::prev(after)->offsetSeconds;
+}
+
 struct PeriodKind {
     std::string_view DayRecord::*time;
     const char* uidPart;
@@ -93,26 +103,49 @@ public:
         geo_ = geo;
         location_ = "LOCATION:" + icalText(request.locationText);
         stamp_ = "DTSTAMP:" + dateTimeText(request.stampUtcSeconds + secondsAt(kUnixEpochSerial, 0)) + "Z";
+        if (request.zone) {
+            tzid_ = icalZoneId(request.zone->id);
+            zoneOffsets_.push_back(request.zone->initial.offsetSeconds);
+            for (const ZoneTransition& t : request.zone->transitions) {
+                if (std::find(zoneOffsets_.begin(), zoneOffsets_.end(), t.offsetSeconds) ==
+                    zoneOffsets_.end()) {
+                    zoneOffsets_.push_back(t.offsetSeconds);
+                }
+            }
+        }
     }
 
     std::string header() const;
-    std::string footer() const { return "END:VCALENDAR\r\n"; }
+    // The end of the calendar, after `events` events: with none, a note saying so, since a calendar
+    // must hold at least one component and a program that imports it should show why it is empty.
+    std::string footer(long events) const;
     // The events of one day; their number added to `events`.
     void appendDay(std::string& out, const DayRecord& day, std::atomic<long>& events) const;
 
 private:
-    // "DTSTART;TZID=...:20260315T050000" or "DTSTART:20260315T100000Z" of a local date-time.
-    std::string timeProperty(const char* name, const DayRecord& day, DateSerial date, int secondsOfDay) const;
+    // DTSTART and, with `endSeconds`, DTEND of clock times of the day: "DTSTART;TZID=...:
+    // 20260315T050000" or "DTSTART:20260315T100000Z". In a zone, the clock time the day shows, moved
+    // past the gap when the clocks skip it, or in UTC when the clocks show it twice.
+    void appendTimes(std::string& out, const DayRecord& day, DateSerial date, int startSeconds,
+                     std::optional<int> endSeconds) const;
+    // At how many instants the zone's clocks show a local time (Unix seconds as if UTC): 0 in an
+    // hour they skip, 2 in an hour they repeat.
+    int instantsShowing(std::int64_t wall) const;
+    // How far the clocks jumped over a local time they skip (Unix seconds as if UTC).
+    int skippedGapSeconds(std::int64_t wall) const;
     void beginEvent(std::string& out, DateSerial date, const char* kind) const;
     void endEvent(std::string& out, const char* category) const;
     std::string dayFacts(const DayRecord& day) const;
     void appendZone(std::string& out) const;
+    void appendNote(std::string& out) const;
 
     const FishingCalendarRequest& request_;
     std::string placeKey_;
     std::string geo_;
     std::string location_;
     std::string stamp_;
+    std::string tzid_;             ///< the zone's TZID, when times are local
+    std::vector<int> zoneOffsets_; ///< each offset the zone takes in the span, once
 };
 
 std::string CalendarWriter::header() const {
@@ -124,16 +157,56 @@ std::string CalendarWriter::header() const {
     appendContentLine(out, "METHOD:PUBLISH");
     appendContentLine(out, "X-WR-CALNAME:" + icalText("Fishing times: " + request_.locationText));
     if (request_.zone) {
-        appendContentLine(out, "X-WR-TIMEZONE:" + request_.zone->id);
+        appendContentLine(out, "X-WR-TIMEZONE:" + tzid_);
         appendZone(out);
     }
     return out;
 }
 
+std::string CalendarWriter::footer(long events) const {
+    std::string out;
+    if (events == 0) {
+        appendNote(out);
+    }
+    appendContentLine(out, "END:VCALENDAR");
+    return out;
+}
+
+void CalendarWriter::appendNote(std::string& out) const {
+    const DateSerial last = request_.from + request_.days - 1;
+    std::string kinds;
+    const auto add = [&kinds](bool chosen, const std::string& what) {
+        if (chosen) {
+            kinds += (kinds.empty() ? "" : ", ") + what;
+        }
+    };
+    const int rating = request_.minimumRating;
+    add(request_.kinds.periods, "major and minor periods");
+    add(request_.kinds.days, std::string(rating >= 100  ? "excellent"
+                                         : rating >= 66 ? "good or better"
+                                                        : "fair or better") +
+                                 " fishing days");
+    add(request_.kinds.phases, "new and full moons");
+    const std::string when = last == request_.from
+                                 ? "on " + isoDate(last)
+                                 : "from " + isoDate(request_.from) + " to " + isoDate(last);
+    beginEvent(out, request_.from, "none");
+    appendContentLine(out, "DTSTART;VALUE=DATE:" + dateText(request_.from));
+    appendContentLine(out, "DTEND;VALUE=DATE:" + dateText(last + 1));
+    appendContentLine(out, "SUMMARY:No fishing times");
+    appendContentLine(out, "DESCRIPTION:" + icalText("None of the chosen events (" + kinds + ") falls " +
+                                                     when + " at " + request_.locationText + "."));
+    appendContentLine(out, location_);
+    appendContentLine(out, geo_);
+    appendContentLine(out, "CATEGORIES:Fishing");
+    appendContentLine(out, "TRANSP:TRANSPARENT");
+    appendContentLine(out, "END:VEVENT");
+}
+
 void CalendarWriter::appendZone(std::string& out) const {
     const CalendarZone& zone = *request_.zone;
     appendContentLine(out, "BEGIN:VTIMEZONE");
-    appendContentLine(out, "TZID:" + zone.id);
+    appendContentLine(out, "TZID:" + tzid_);
     const auto component = [&out](const ZoneTransition& t, int offsetBefore, std::int64_t localStart) {
         const char* kind = t.daylight ? "DAYLIGHT" : "STANDARD";
         appendContentLine(out, std::string("BEGIN:") + kind);
@@ -156,14 +229,64 @@ void CalendarWriter::appendZone(std::string& out) const {
     appendContentLine(out, "END:VTIMEZONE");
 }
 
-std::string CalendarWriter::timeProperty(const char* name, const DayRecord& day, DateSerial date,
-                                         int secondsOfDay) const {
-    const std::int64_t local = secondsAt(date, secondsOfDay);
-    if (request_.zone) {
-        return std::string(name) + ";TZID=" + request_.zone->id + ":" + dateTimeText(local);
-    }
+void CalendarWriter::appendTimes(std::string& out, const DayRecord& day, DateSerial date, int startSeconds,
+                                 std::optional<int> endSeconds) const {
+    const std::int64_t wall = secondsAt(date, startSeconds);
+    const bool hasEnd = endSeconds.has_value();
+    const std::int64_t length = endSeconds.value_or(startSeconds) - startSeconds;
+    const auto local = [&out, this, hasEnd](std::int64_t startWall, std::int64_t endWall) {
+        appendContentLine(out, "DTSTART;TZID=" + tzid_ + ":" + dateTimeText(startWall));
+        if (hasEnd) {
+            appendContentLine(out, "DTEND;TZID=" + tzid_ + ":" + dateTimeText(endWall));
+        }
+    };
+    const auto utc = [&out, hasEnd](std::int64_t startUtc, std::int64_t endUtc) {
+        appendContentLine(out, "DTSTART:" + dateTimeText(startUtc) + "Z");
+        if (hasEnd) {
+            appendContentLine(out, "DTEND:" + dateTimeText(endUtc) + "Z");
+        }
+    };
     const auto offset = static_cast<std::int64_t>(std::llround(day.utcOffsetHours * 3600));
-    return std::string(name) + ":" + dateTimeText(local - offset) + "Z";
+    if (!request_.zone) {
+        utc(wall - offset, wall + length - offset);
+        return;
+    }
+    const std::int64_t unixWall = wall - secondsAt(kUnixEpochSerial, 0);
+    const int readings = instantsShowing(unixWall);
+    if (readings == 1) {
+        // The clock time the day shows, as the zone's clocks show it.
+        local(wall, wall + length);
+    } else if (readings == 0) {
+        // The clocks skip this time: it is read in the offset before the change, as RFC 5545
+        // resolves it, and written at the later clock time that instant has, so that every
+        // calendar program shows it there.
+        const std::int64_t moved = wall + skippedGapSeconds(unixWall);
+        local(moved, moved + length);
+    } else {
+        // The clocks show this time twice: the day's own offset says which, in UTC since a local
+        // time there would be read as the first.
+        utc(wall - offset, wall + length - offset);
+    }
+}
+
+int CalendarWriter::instantsShowing(std::int64_t wall) const {
+    int instants = 0;
+    for (const int offset : zoneOffsets_) {
+        instants += zoneOffsetAt(*request_.zone, wall - offset) == offset;
+    }
+    return instants;
+}
+
+int CalendarWriter::skippedGapSeconds(std::int64_t wall) const {
+    int before = request_.zone->initial.offsetSeconds;
+    for (const ZoneTransition& t : request_.zone->transitions) {
+        if (t.offsetSeconds > before && wall >= t.utcSeconds + before &&
+            wall < t.utcSeconds + t.offsetSeconds) {
+            return t.offsetSeconds - before;
+        }
+        before = t.offsetSeconds;
+    }
+    return 0;
 }
 
 void CalendarWriter::beginEvent(std::string& out, DateSerial date, const char* kind) const {
@@ -217,8 +340,7 @@ void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atom
                 continue;
             }
             beginEvent(out, date, kind.uidPart);
-            appendContentLine(out, timeProperty("DTSTART", day, date, *start));
-            appendContentLine(out, timeProperty("DTEND", day, date, *start + kPeriodSeconds));
+            appendTimes(out, day, date, *start, *start + kPeriodSeconds);
             appendContentLine(out, std::string("SUMMARY:") + icalText(kind.summary));
             appendContentLine(out, "DESCRIPTION:" + icalText(std::string("Two hours centred on ") +
                                                              kind.centre + ".\n" + dayFacts(day)));
@@ -230,7 +352,7 @@ void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atom
         if (const auto at = clockSeconds(day.phaseEventTime)) {
             const bool isNew = day.phaseEvent == "New Moon";
             beginEvent(out, date, isNew ? "new-moon" : "full-moon");
-            appendContentLine(out, timeProperty("DTSTART", day, date, *at));
+            appendTimes(out, day, date, *at, std::nullopt);
             appendContentLine(out, "SUMMARY:" + icalText(day.phaseEvent));
             appendContentLine(out, "DESCRIPTION:" + icalText(std::string(day.phaseEvent) + " at " +
                                                              std::string(day.phaseEventTime) + "."));
@@ -279,7 +401,7 @@ bool writeFishingCalendar(const FishingCalendarRequest& request, const DateOffse
             [&](std::string& out, const DayRecord& day) { writer.appendDay(out, day, count); }, take);
     }
     if (ok) {
-        std::string footer = writer.footer();
+        std::string footer = writer.footer(count);
         ok = take(footer);
     }
     events = count;

@@ -63,8 +63,13 @@ std::optional<int> calendarGradeRating(const std::string& name);
 /// of its window: the window is the two hours centred on the Moon's estimated passage overhead or
 /// underfoot (a major period) or on moonrise or moonset (a minor period), so each period event
 /// ends two hours after it starts. Periods the day leaves blank, or cannot place ("Can't Calc"),
-/// have no event. Every start is the day's own clock text, in the offset of its date. The number
-/// of events in `events`; false when `take` stopped the work.
+/// have no event. Every start is the day's own clock text, in the offset of its date: in a zone it
+/// is written as that local time with the zone's TZID, so a calendar program shows it at the clock
+/// time the day shows. On the days the clocks change, a clock time they skip is moved forward by
+/// the gap (the instant it is in the offset before the change, as RFC 5545 reads it), and a clock
+/// time they show twice is written in UTC at the occurrence the day's own offset gives. A span
+/// without any event still gives a valid calendar: one all-day note over the span, "No fishing
+/// times", not counted. The number of events in `events`; false when `take` stopped the work.
 bool writeFishingCalendar(const FishingCalendarRequest& request, const DateOffsets& offsets,
                           const BlockTaker& take, long& events);
 

@@ -64,4 +64,16 @@ std::string icalText(std::string_view text) {
     return escaped;
 }
 
+std::string icalZoneId(std::string_view name) {
+    std::string id;
+    id.reserve(name.size());
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain =
+            (byte >= 0x20 && byte != 0x7F) && c != '"' && c != ';' && c != ':' && c != ',' && c != '\\';
+        id += plain ? c : '_';
+    }
+    return id.empty() ? std::string("_") : id;
+}
+
 } // namespace biteclock

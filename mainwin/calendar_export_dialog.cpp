@@ -180,9 +180,15 @@ bool CalendarExportDialog::exportCalendar() {
         messages_.show(kTitle, safeFileError(path, written), MessageService::Icon::Critical);
         return false;
     }
+    const QString file = QDir::toNativeSeparators(path);
     const QString count =
         calendar.events == 1 ? tr("1 event was") : tr("%1 events were").arg(calendar.events);
-    messages_.show(kTitle, tr("%1 written to %2.").arg(count, QDir::toNativeSeparators(path)),
+    messages_.show(kTitle,
+                   calendar.events == 0
+                       ? tr("None of the chosen events falls in these days: a calendar with one note saying "
+                            "so was written to %1.")
+                             .arg(file)
+                       : tr("%1 written to %2.").arg(count, file),
                    MessageService::Icon::Information);
     accept();
     return true;

@@ -12,6 +12,7 @@
 #include "journal_command.h"
 #include "phase_table.h"
 #include "places_command.h"
+#include "source_date_epoch.h"
 #include "terminal_text.h"
 #include "vector_state.h"
 #include "version.h"
@@ -273,7 +274,27 @@ int runRange(const RangeCommand& command, std::ostream& out, std::ostream& err, 
     return finishOutput(buffer, out, err);
 }
 
+// The time stamp of exported events: SOURCE_DATE_EPOCH when it is given, else now. None after a line
+// on `err` when the variable names no time it takes.
+std::optional<std::int64_t> exportStamp(const CliEnvironment& env, std::ostream& err) {
+    if (!env.sourceDateEpoch) {
+        return env.nowUtcSeconds;
+    }
+    const auto seconds = sourceDateEpochSeconds(*env.sourceDateEpoch);
+    if (!seconds) {
+        err << "biteclock-cli: SOURCE_DATE_EPOCH: expected whole seconds since 1970-01-01 00:00 UTC, from 0 "
+               "to "
+            << kLastEpochSecond << " (the year 9999), got " << quotedForTerminal(*env.sourceDateEpoch)
+            << '\n';
+    }
+    return seconds;
+}
+
 int runIcal(const IcalCommand& command, std::ostream& out, std::ostream& err, const CliEnvironment& env) {
+    const auto stamp = exportStamp(env, err);
+    if (!stamp) {
+        return kBadInput;
+    }
     const auto resolved = resolveObserver(command.location, env, err);
     if (!resolved) {
         return kBadInput;
@@ -287,7 +308,7 @@ int runIcal(const IcalCommand& command, std::ostream& out, std::ostream& err, co
                                                                 : coordinatesText(resolved->observer);
     file.request.kinds = CalendarEventKinds{command.periods, command.goodDays, command.phases};
     file.request.minimumRating = command.minimumRating;
-    file.request.stampUtcSeconds = env.nowUtcSeconds;
+    file.request.stampUtcSeconds = *stamp;
     file.request.jobs = jobsOrCores(command.jobs);
     file.offsets = resolved->offsets;
     file.output = command.output;

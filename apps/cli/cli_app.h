@@ -41,6 +41,9 @@ struct CliEnvironment {
     DateSerial today = 0;
     /// Now, in seconds since 1970-01-01 00:00 UTC: the time stamp of exported calendar events.
     std::int64_t nowUtcSeconds = 0;
+    /// SOURCE_DATE_EPOCH as the environment gives it, none when it is unset or empty: the time stamp
+    /// of exported calendar events instead of now, so that a file can be made again byte for byte.
+    std::optional<std::string> sourceDateEpoch;
     /// The current location as the main window's refresh would compute with it.
     std::function<StoredPlace()> currentPlace;
     /// A saved location by name; none when no location of that name is saved.

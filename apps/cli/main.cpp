@@ -67,14 +67,6 @@ std::unique_ptr<QGuiApplication> startOffscreenGui(const char* programName) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The time stamp of exported events: now, or SOURCE_DATE_EPOCH when it is set, so that a file can be
-// made again byte for byte.
-std::int64_t exportTimeStamp() {
-    bool given = false;
-    const qint64 fixed = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&given);
-    return given ? fixed : QDateTime::currentSecsSinceEpoch();
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -94,7 +86,10 @@ int main(int argc, char* argv[]) {
     const QDate today = QDate::currentDate();
     biteclock::cli::CliEnvironment environment;
     environment.today = biteclock::dateSerial(today.year(), today.month(), today.day());
-    environment.nowUtcSeconds = exportTimeStamp();
+    environment.nowUtcSeconds = QDateTime::currentSecsSinceEpoch();
+    if (const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH"); !epoch.isEmpty()) {
+        environment.sourceDateEpoch = epoch.toStdString();
+    }
     environment.currentPlace = [&store, &zones] {
         const RefreshPlace place = refreshPlace(store, zones);
         auto out = storedPlaceOf(place, store.fileName(SettingsStore::kShared));

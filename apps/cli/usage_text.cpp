@@ -69,7 +69,8 @@ east) and, with --tz or --place, the zone's name as zone.
 
 range and ical compute long spans on every core (--jobs N: on N threads); the output is the same,
 byte for byte, at any number of threads. The events' time stamp is the time of the export, or
-SOURCE_DATE_EPOCH when that is set.
+SOURCE_DATE_EPOCH when that is set: whole seconds since 1970-01-01 00:00 UTC, up to the end of the
+year 9999; any other value is bad input.
 
 Numbers are written plainly: at most one sign, digits and an optional fraction (-4, 9.5).
 Dates run from 1901-01-01 to 2200-12-31.

@@ -1,7 +1,10 @@
 // The fishing calendar's events: which days and periods have one, and their times.
 #include "calendar_zone.h"
 #include "fishing_calendar.h"
+#include "ical_lines.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace biteclock {
@@ -25,14 +28,46 @@ std::size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST(FishingCalendar, DaysTheMoonStaysUpOrDownHaveNoPeriodEvents) {
+TEST(FishingCalendar, DaysTheMoonStaysUpOrDownHaveNoPeriodEventsAndTheSpanANoteSayingSo) {
     // Svalbard in June: "Stays Down" and "Can't Calc" all month.
     FishingCalendarRequest r = request(78.2, 15.6, dateSerial(2026, 6, 1), 5);
     r.kinds = CalendarEventKinds{true, false, false};
     const FishingCalendarText text = fishingCalendarText(r, FixedDateOffsets(1));
     EXPECT_EQ(text.events, 0);
-    EXPECT_EQ(count(text.text, "BEGIN:VEVENT"), 0U);
-    EXPECT_EQ(text.text.rfind("END:VCALENDAR\r\n"), text.text.size() - 15);
+    // A calendar must hold a component: one all-day note over the span, which takes no time.
+    EXPECT_EQ(count(text.text, "BEGIN:VEVENT"), 1U);
+    const auto lines = testing::contentLines(text.text);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("UID:20260601-none-78.2000N15.6000E@biteclock"));
+    EXPECT_TRUE(has("DTSTART;VALUE=DATE:20260601"));
+    EXPECT_TRUE(has("DTEND;VALUE=DATE:20260606"));
+    EXPECT_TRUE(has("SUMMARY:No fishing times"));
+    EXPECT_TRUE(has("DESCRIPTION:None of the chosen events (major and minor periods) falls from 2026-06-01 "
+                    "to 2026-06-05 at Test Lake."));
+    EXPECT_TRUE(has("TRANSP:TRANSPARENT"));
+    EXPECT_EQ(text.text.rfind("END:VEVENT\r\nEND:VCALENDAR\r\n"), text.text.size() - 27);
+
+    // The note names every kind chosen and the grade of the day events.
+    r.from = dateSerial(2026, 6, 3);
+    r.days = 1;
+    r.kinds = CalendarEventKinds{true, true, true};
+    r.minimumRating = 100;
+    const FishingCalendarText all = fishingCalendarText(r, FixedDateOffsets(1));
+    ASSERT_EQ(all.events, 0) << all.text;
+    const auto allLines = testing::contentLines(all.text);
+    EXPECT_NE(std::find(allLines.begin(), allLines.end(),
+                        "DESCRIPTION:None of the chosen events (major and minor periods\\, excellent fishing "
+                        "days\\, new and full moons) falls on 2026-06-03 at Test Lake."),
+              allLines.end())
+        << all.text;
+    // A span with events has no note.
+    r.kinds = CalendarEventKinds{true, false, false};
+    r.place.observer = observerFromDegrees(40.7, -74.0, 0);
+    const FishingCalendarText some = fishingCalendarText(r, FixedDateOffsets(-4));
+    EXPECT_GT(some.events, 0);
+    EXPECT_EQ(some.text.find("No fishing times"), std::string::npos);
 }
 
 TEST(FishingCalendar, UtcTimesTakeTheDaysOwnOffsetEvenAFractionalOne) {
@@ -117,6 +152,51 @@ TEST(FishingCalendar, OnlyANamedZoneGivesLocalTimes) {
     const auto zoned = withZoneOf(r, *ZoneDateOffsets::named("America/New_York"));
     ASSERT_TRUE(zoned.zone);
     EXPECT_EQ(zoned.zone->transitions.size(), 1U);
+}
+
+// The computer's zone given by a rule string, as TZ may give it, rather than by an IANA name.
+std::optional<ZoneDateOffsets> localZoneOf(const char* tz) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    setenv("TZ", tz, 1);
+    auto zone = ZoneDateOffsets::local();
+    if (saved) {
+        setenv("TZ", before.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    return zone;
+}
+
+TEST(FishingCalendar, AZoneNamedByARuleStringHasOneTzidThatEveryTimeRefersTo) {
+    const auto zone = localZoneOf("EST5EDT,M3.2.0,M11.1.0");
+    ASSERT_TRUE(zone);
+    // Across the March change, so that the zone has a description and its local times are used.
+    const FishingCalendarRequest r = withZoneOf(request(40.7, -74.0, dateSerial(2027, 3, 10), 8), *zone);
+    ASSERT_TRUE(r.zone);
+    const std::string text = fishingCalendarText(r, *zone).text;
+
+    std::optional<std::string> described;
+    std::optional<std::string> calendarZoneName;
+    int references = 0;
+    for (const std::string& line : testing::contentLines(text)) {
+        const std::string name = testing::propertyName(line);
+        if (name == "TZID") {
+            described = testing::textValue(line);
+            ASSERT_TRUE(described) << "not a TEXT value: " << line;
+        } else if (name == "X-WR-TIMEZONE") {
+            calendarZoneName = testing::textValue(line);
+            ASSERT_TRUE(calendarZoneName) << "not a TEXT value: " << line;
+        } else if (line.find(";TZID=") != std::string::npos) {
+            ASSERT_TRUE(described) << "the zone is described before it is used";
+            const auto values = testing::parameterValues(line, "TZID");
+            ASSERT_EQ(values.size(), 1U) << line;
+            EXPECT_EQ(values[0], *described) << line;
+            ++references;
+        }
+    }
+    EXPECT_GT(references, 8);
+    EXPECT_EQ(calendarZoneName, described);
 }
 
 TEST(FishingCalendar, PlacesWithoutANameAreGivenByTheirCoordinates) {

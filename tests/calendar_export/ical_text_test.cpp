@@ -61,5 +61,15 @@ TEST(IcalText, SpecialCharactersAreEscapedAndControlCharactersDropped) {
     EXPECT_EQ(icalText("Moon's \u00B0 \"quoted\""), "Moon's \u00B0 \"quoted\"");
 }
 
+TEST(IcalZoneId, NamesStayAndWhatAParameterOrTextWouldQuoteOrEscapeBecomesAnUnderscore) {
+    EXPECT_EQ(icalZoneId("America/Argentina/Buenos_Aires"), "America/Argentina/Buenos_Aires");
+    EXPECT_EQ(icalZoneId("Etc/GMT+5"), "Etc/GMT+5");
+    EXPECT_EQ(icalZoneId("EST5EDT,M3.2.0,M11.1.0"), "EST5EDT_M3.2.0_M11.1.0");
+    EXPECT_EQ(icalZoneId("<+0330>-3:30"), "<+0330>-3_30");
+    EXPECT_EQ(icalZoneId("a;b\"c\\d\te"), "a_b_c_d_e");
+    EXPECT_EQ(icalZoneId("Z\u00FCrich"), "Z\u00FCrich");
+    EXPECT_EQ(icalZoneId(""), "_");
+}
+
 } // namespace
 } // namespace biteclock

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +80,35 @@ TEST_F(CalendarExportTest, WritesTheFileAndNamesItAndItsEvents) {
     // The store's place keeps one offset: the times are in UTC.
     EXPECT_FALSE(ics.contains("TZID"));
     EXPECT_TRUE(ics.contains("LOCATION:Home\r\n"));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(CalendarExportTest, DaysWithoutTheChosenEventsGiveACalendarWithANoteAndSaySo) {
+    storeHome();
+    open();
+    CalendarExportDialog& dialog = openDialog();
+    // New and full moons only, over three days between the full moon of 20 March 2000 and the new
+    // moon of 4 April.
+    dialog.periods->click();
+    dialog.goodDays->click();
+    ASSERT_TRUE(dialog.phases->isChecked());
+    dialog.firstDay->setDate(QDate(2000, 3, 25));
+    dialog.days->setValue(3);
+    const QString path = outputPath(QStringLiteral("none.ics"));
+    files.answer = path;
+    messages.messages.clear();
+    QTest::mouseClick(dialog.exportButton, Qt::LeftButton);
+
+    const QByteArray ics = contents(path);
+    EXPECT_EQ(ics.count("BEGIN:VEVENT\r\n"), 1);
+    EXPECT_TRUE(ics.contains("\r\nUID:20000325-none-"));
+    EXPECT_TRUE(ics.contains("\r\nDTSTART;VALUE=DATE:20000325\r\nDTEND;VALUE=DATE:20000328\r\n"));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(
+        messages.messages[0].text,
+        QStringLiteral("None of the chosen events falls in these days: a calendar with one note saying so "
+                       "was written to %1.")
+            .arg(path));
     EXPECT_FALSE(dialog.isVisible());
 }
 

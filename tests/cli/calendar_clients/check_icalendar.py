@@ -35,6 +35,15 @@ def expected_events(days, grade_rating, kinds=("periods", "days", "phases")):
     return events
 
 
+def clock_reading(wall, clocks):
+    """Whether the zone's clocks show a local time "once", never ("skipped") or twice ("repeated")."""
+    first, second = wall.replace(tzinfo=clocks, fold=0), wall.replace(tzinfo=clocks, fold=1)
+    if first.utcoffset() == second.utcoffset():
+        return "once"
+    shown = first.astimezone(datetime.timezone.utc).astimezone(clocks).replace(tzinfo=None)
+    return "skipped" if shown != wall else "repeated"
+
+
 class IcalendarReadsTheExport(unittest.TestCase):
     program = None
 
@@ -57,7 +66,10 @@ class IcalendarReadsTheExport(unittest.TestCase):
         self.assertEqual(lines[0], b"BEGIN:VCALENDAR")
         self.assertEqual(lines[-1], b"END:VCALENDAR")
 
-    def compare(self, calendar, days, grade_rating, zone):
+    def compare(self, calendar, days, grade_rating, zone, clocks=None):
+        """`clocks`: the zone's rules (by default those `zone` names) to tell which times they skip or repeat."""
+        if zone is not None and clocks is None:
+            clocks = ZoneInfo(zone)
         expected = expected_events(days, grade_rating)
         offsets = {day["date"]: day["utc_offset"] for day in days}
         seen = {}
@@ -74,24 +86,45 @@ class IcalendarReadsTheExport(unittest.TestCase):
             self.assertIn("Fishing", event["CATEGORIES"].to_ical().decode())
             actual = event.decoded("DTSTART")
             if isinstance(start, datetime.datetime):
-                if zone is None:
-                    # UTC times: the day's own offset taken off the local clock time.
-                    self.assertEqual(actual.utcoffset(), datetime.timedelta(0))
-                    local = actual.replace(tzinfo=None) + datetime.timedelta(hours=offsets[start.date().isoformat()])
-                else:
-                    self.assertEqual(event["DTSTART"].params["TZID"], zone)
-                    local = actual.replace(tzinfo=None)
-                self.assertEqual(local, start, uid)
-                if end is not None:
-                    self.assertEqual(event.decoded("DTEND") - actual, datetime.timedelta(hours=2))
+                self.compare_times(event, start, end, offsets[start.date().isoformat()], zone, clocks)
             else:
                 self.assertEqual(actual, start)
                 self.assertEqual(event.decoded("DTEND"), end)
         self.assertEqual(sorted(seen), sorted(expected))
         return len(seen)
 
+    def compare_times(self, event, start, end, hours, zone, clocks):
+        """An event the day shows at the clock time `start` in its offset `hours`: in a zone at that
+        local time, or past the gap when the clocks skip it, or in UTC at the occurrence in the
+        day's offset when the clocks show it twice; without a zone in UTC."""
+        uid = str(event["UID"])
+        actual = event.decoded("DTSTART")
+        written = actual.replace(tzinfo=None)
+        in_day_offset = start - datetime.timedelta(hours=hours)
+        reading = clock_reading(start, clocks) if zone is not None else "utc"
+        if reading in ("utc", "repeated"):
+            self.assertNotIn("TZID", event["DTSTART"].params, uid)
+            self.assertEqual(actual.utcoffset(), datetime.timedelta(0), uid)
+            self.assertEqual(written, in_day_offset, uid)
+            if reading == "repeated":
+                # The zone's clocks show that instant at the clock time the day shows.
+                self.assertEqual(actual.astimezone(clocks).replace(tzinfo=None), start, uid)
+        else:
+            self.assertEqual(event["DTSTART"].params["TZID"], zone, uid)
+            # A skipped time is the instant it is in the offset before the change, shown after it.
+            moved = start.replace(tzinfo=clocks).astimezone(datetime.timezone.utc).astimezone(clocks)
+            self.assertEqual(written, moved.replace(tzinfo=None), uid)
+            self.assertEqual(written == start, reading == "once", uid)
+        if end is None:
+            return
+        if reading == "once":
+            self.assertEqual(event.decoded("DTEND").replace(tzinfo=None), end, uid)
+        else:
+            length = event.decoded("DTEND").astimezone(datetime.timezone.utc) - actual.astimezone(datetime.timezone.utc)
+            self.assertEqual(length, datetime.timedelta(hours=2), uid)
+
     def test_a_zone_across_both_changes_of_the_clocks(self):
-        span = ["--from", "2026-02-20", "--days", "280"]
+        span = ["--from", "2032-02-20", "--days", "280"]
         raw, calendar = self.export(*span, *NEW_YORK, "--tz", "America/New_York", "--grade", "fair")
         days = self.cli.range_days(*span, *NEW_YORK, "--tz", "America/New_York")
         self.assertEqual({d["utc_offset"] for d in days}, {-5, -4})
@@ -108,19 +141,53 @@ class IcalendarReadsTheExport(unittest.TestCase):
         ]
         hour = datetime.timedelta(hours=1)
         self.assertEqual(changes[1:], [
-            (datetime.datetime(2026, 3, 8, 2, 0), -5 * hour, -4 * hour, "DAYLIGHT"),
-            (datetime.datetime(2026, 11, 1, 2, 0), -4 * hour, -5 * hour, "STANDARD"),
+            (datetime.datetime(2032, 3, 14, 2, 0), -5 * hour, -4 * hour, "DAYLIGHT"),
+            (datetime.datetime(2032, 11, 7, 2, 0), -4 * hour, -5 * hour, "STANDARD"),
         ])
-        # The events' local times read in the zone agree with the days' offsets away from the changes.
+        # Away from the changes the events' local times read in the zone agree with the days' offsets.
         new_york = ZoneInfo("America/New_York")
         for event in calendar.walk("VEVENT"):
             start = event.decoded("DTSTART")
-            if isinstance(start, datetime.datetime) and start.date() not in (
-                datetime.date(2026, 3, 8), datetime.date(2026, 11, 1)):
-                offset = start.replace(tzinfo=new_york).utcoffset()
-                day = str(event["UID"])[:8]
+            day = str(event["UID"])[:8]
+            if isinstance(start, datetime.datetime) and day not in ("20320314", "20321107"):
                 expected = next(d for d in days if d["date"].replace("-", "") == day)["utc_offset"]
-                self.assertEqual(offset, expected * hour)
+                self.assertEqual(start.astimezone(new_york).utcoffset(), expected * hour, str(event["UID"]))
+        # The lower major the spring day shows at 02:10 AM, in the hour the clocks skip, is at 07:10 UTC
+        # (02:10 in standard time), which the clocks show as 03:10 AM: it is written there.
+        self.assertIn(b"\r\nDTSTART;TZID=America/New_York:20320314T031000\r\n"
+                      b"DTEND;TZID=America/New_York:20320314T051000\r\n", raw)
+        lower = next(e for e in calendar.walk("VEVENT") if str(e["UID"]).startswith("20320314-lower-major"))
+        self.assertEqual(lower.decoded("DTSTART").astimezone(datetime.timezone.utc),
+                         datetime.datetime(2032, 3, 14, 7, 10, tzinfo=datetime.timezone.utc))
+
+    def test_a_time_in_the_hour_the_clocks_repeat_is_the_one_the_day_means(self):
+        # 2 November 2025 is computed at -5: its set minor at 01:45 AM is the second 01:45, in standard
+        # time. A local time there names the first one, so it is written in UTC.
+        span = ["--from", "2025-11-02", "--days", "1", *NEW_YORK, "--tz", "America/New_York"]
+        raw, calendar = self.export(*span, "--events", "periods")
+        days = self.cli.range_days(*span)
+        self.assertEqual(days[0]["set_minor"], "01:45 AM")
+        self.compare(calendar, days, 101, "America/New_York")
+        self.assertIn(b"\r\nDTSTART:20251102T064500Z\r\nDTEND:20251102T084500Z\r\n", raw)
+        minor = next(e for e in calendar.walk("VEVENT") if "set-minor" in str(e["UID"]))
+        start = minor.decoded("DTSTART").astimezone(ZoneInfo("America/New_York"))
+        self.assertEqual((start.hour, start.minute, start.utcoffset()), (1, 45, datetime.timedelta(hours=-5)))
+
+    def test_a_zone_the_computer_gives_as_a_rule_string(self):
+        self.cli.env["TZ"] = "EST5EDT,M3.2.0,M11.1.0"
+        span = ["--from", "2027-03-10", "--days", "10"]
+        raw, calendar = self.export(*span, *NEW_YORK, "--tz", "local")
+        zones = calendar.walk("VTIMEZONE")
+        self.assertEqual(len(zones), 1)
+        zone = str(zones[0]["TZID"])
+        for event in calendar.walk("VEVENT"):
+            if "TZID" in event["DTSTART"].params:
+                self.assertEqual(event["DTSTART"].params["TZID"], zone)
+        # Across the March change: local times with the zone's description.
+        days = self.cli.range_days(*span, *NEW_YORK, "--tz", "local")
+        self.assertEqual({d["utc_offset"] for d in days}, {-5, -4})
+        self.assertEqual(len(zones[0].subcomponents), 2)
+        self.compare(calendar, days, 66, zone, ZoneInfo("America/New_York"))
 
     def test_a_fixed_offset_gives_utc_times(self):
         span = ["--from", "2027-06-01", "--days", "45"]
