@@ -41,8 +41,8 @@ enum class CsvUserText {
     Exact,
 };
 
-/// `text` as a CSV cell of the user's shows it under `mode`: with a ' before it when it is guarded
-/// and a spreadsheet would run it as a formula, else unchanged (quoting is left to the writer).
+/// The cell of a text the user typed, under `mode`: with a ' in front when guarded and a spreadsheet
+/// would run it as a formula, else the text itself. Quoting the cell is left to the CSV writer.
 std::string userCsvText(std::string_view text, CsvUserText mode);
 
 /// RFC 4180 CSV (UTF-8, CR LF, a header row) of the records: the entry number and the file's status,
