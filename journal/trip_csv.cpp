@@ -21,7 +21,53 @@ std::string_view periodField(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+/// Whether `text` is a number and nothing else: a sign, digits and at most one decimal point or comma.
+bool plainNumber(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    bool digits = false;
+    bool separator = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+/// Whether a spreadsheet may run `text` as a formula: it starts as one does, or with a tab or a
+/// carriage return that some readers drop before they look. A signed number is only a number.
+bool formulaLike(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    switch (text.front()) {
+    case '=':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    case '+':
+    case '-':
+        return !plainNumber(text);
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+std::string userCsvText(std::string_view text, CsvUserText mode) {
+    if (mode == CsvUserText::Guarded && formulaLike(text)) {
+        return '\'' + std::string(text);
+    }
+    return std::string(text);
+}
 
 std::vector<std::string> tripsCsvColumns() {
     std::vector<std::string> columns(std::begin(kTripColumns), std::end(kTripColumns));
@@ -31,7 +77,7 @@ std::vector<std::string> tripsCsvColumns() {
     return columns;
 }
 
-std::string tripsCsv(const std::vector<TripRecord>& trips) {
+std::string tripsCsv(const std::vector<TripRecord>& trips, CsvUserText mode) {
     std::string out;
     const std::vector<std::string> columns = tripsCsvColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -66,7 +112,7 @@ std::string tripsCsv(const std::vector<TripRecord>& trips) {
         }
         for (const TripFileColumn& column : kTripFileColumns) {
             out += ',';
-            biteclock::appendCsvField(out, trip.entry.*column.field);
+            biteclock::appendCsvField(out, userCsvText(trip.entry.*column.field, mode));
         }
         out += "\r\n";
     }

@@ -3,6 +3,7 @@
 #include "trip_log.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A field of the journal file by its column name.
@@ -30,12 +31,26 @@ inline constexpr TripFileColumn kTripFileColumns[] = {
     {"best_time", &biteclock::JournalEntry::bestTime},
 };
 
+/// How the texts the user typed into the journal are written to a CSV file.
+enum class CsvUserText {
+    /// A text a spreadsheet would run as a formula (one beginning with =, +, -, @, a tab or a carriage
+    /// return) is written with a ' before it, so that it is shown as the text it is; a text that is
+    /// only a number ("-5", "+3", "-36.85") stays a number.
+    Guarded,
+    /// Every text exactly as typed, formulas included.
+    Exact,
+};
+
+/// The cell of a text the user typed, under `mode`: with a ' in front when guarded and a spreadsheet
+/// would run it as a formula, else the text itself. Quoting the cell is left to the CSV writer.
+std::string userCsvText(std::string_view text, CsvUserText mode);
+
 /// RFC 4180 CSV (UTF-8, CR LF, a header row) of the records: the entry number and the file's status,
 /// the ISO date, weekday, moon age, prediction and the four period times of the date (empty where the
-/// date has none), then every field of the file in file order. Fields holding a comma, a double quote,
-/// a line break or blanks at either end are quoted, their quotes doubled; line breaks inside a field
-/// are kept as they are.
-std::string tripsCsv(const std::vector<TripRecord>& trips);
+/// date has none), then every field of the file in file order, written as `mode` says. Fields holding
+/// a comma, a double quote, a line break or blanks at either end are quoted, their quotes doubled;
+/// line breaks inside a field are kept as they are.
+std::string tripsCsv(const std::vector<TripRecord>& trips, CsvUserText mode = CsvUserText::Guarded);
 
 /// The header row's names, in column order.
 std::vector<std::string> tripsCsvColumns();

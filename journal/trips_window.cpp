@@ -12,6 +12,7 @@
 #include "trips_model.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -372,7 +373,8 @@ void TripsWindow::exportShownTrips() {
         return;
     }
     exportFolder_ = QFileInfo(path).absolutePath();
-    const std::string csv = tripsCsv(shown);
+    const std::string csv =
+        tripsCsv(shown, rawCsvBox_->isChecked() ? CsvUserText::Exact : CsvUserText::Guarded);
     const SafeFileResult written =
         writeFileSafely(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
     if (!written.written) {

@@ -12,6 +12,7 @@ class FileChooser;
 class HelpService;
 class MessageService;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -62,7 +63,8 @@ public:
     /// Puts back the trips the last delete moved away.
     void undoDelete();
     bool canUndo() const { return !undoSteps_.empty(); }
-    /// Asks for a file, then writes the trips the list shows, in its order, as CSV.
+    /// Asks for a file, then writes the trips the list shows, in its order, as CSV: the texts typed
+    /// into them guarded against a spreadsheet's formulas unless Raw CSV is ticked.
     void exportShownTrips();
 
     const QString& folder() const { return folder_; }
@@ -158,6 +160,7 @@ private:
     QPushButton* deleteButton_ = nullptr;
     QPushButton* undoButton_ = nullptr;
     QPushButton* reloadButton_ = nullptr;
+    QCheckBox* rawCsvBox_ = nullptr; ///< export every text as typed, formulas included
     QPushButton* exportButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QAction* deleteAction_ = nullptr;

@@ -8,6 +8,7 @@
 #include "trips_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -82,9 +83,9 @@ void TripsWindow::buildControls() {
 void TripsWindow::orderTabs() {
     // Reading order: the filter row, the page's tabs, the page, then the buttons left to right. The
     // statistics are built before the list, so the chain is set rather than left to creation order.
-    QWidget* const chain[] = {filterBox_,    yearBox_,      tabs_,         table_,
-                              statsView_,    openButton_,   deleteButton_, undoButton_,
-                              reloadButton_, exportButton_, closeButton_};
+    QWidget* const chain[] = {filterBox_,    yearBox_,    tabs_,         table_,
+                              statsView_,    openButton_, deleteButton_, undoButton_,
+                              reloadButton_, rawCsvBox_,  exportButton_, closeButton_};
     for (std::size_t i = 1; i < std::size(chain); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -117,6 +118,12 @@ QHBoxLayout* TripsWindow::buildButtonRow() {
     exportButton_->setObjectName(QStringLiteral("exportButton"));
     exportButton_->setToolTip(QStringLiteral("Writes the trips the list shows, in its order, to a CSV file "
                                              "for a spreadsheet"));
+    rawCsvBox_ = new QCheckBox(QStringLiteral("Ra&w CSV"), this);
+    rawCsvBox_->setObjectName(QStringLiteral("rawCsvBox"));
+    rawCsvBox_->setToolTip(
+        QStringLiteral("Exports every text exactly as typed. Without the tick, a text that a spreadsheet "
+                       "would run as a formula (one that begins with =, +, - or @) gets a ' in front, so "
+                       "that it shows as text; a number such as -5 stays a number"));
     closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
 
@@ -126,6 +133,7 @@ QHBoxLayout* TripsWindow::buildButtonRow() {
     buttons->addWidget(undoButton_);
     buttons->addStretch();
     buttons->addWidget(reloadButton_);
+    buttons->addWidget(rawCsvBox_);
     buttons->addWidget(exportButton_);
     buttons->addWidget(closeButton_);
     return buttons;

@@ -95,6 +95,7 @@ struct JournalCommand {
     OutputFormat format = OutputFormat::Text; ///< list: text, json or csv; stats: text or json
     std::optional<std::string> folder;        ///< Biteclock's own journal folder when not given
     std::string output;                       ///< export: the CSV file, "-" for standard output
+    bool rawCsv = false;                      ///< export: the entries' texts as typed, formulas included
     LocationOptions location;
 };
 

@@ -258,7 +258,7 @@ int runJournal(const JournalCommand& command, const std::string& folderName,
                                    out, err);
     }
     case JournalCommand::Action::Export: {
-        const std::string csv = tripsCsv(trips);
+        const std::string csv = tripsCsv(trips, command.rawCsv ? CsvUserText::Exact : CsvUserText::Guarded);
         if (command.output == "-") {
             return writeStandardOutput(csv, out, err);
         }

@@ -66,6 +66,8 @@ ParsedCommand parseJournal(const std::vector<std::string>& arguments) {
                     option + ": expected the name of the CSV file to write, or - for standard output")) {
                 output = std::move(v);
             }
+        } else if (option == "--raw-csv" && journal.action == JournalCommand::Action::Export) {
+            journal.rawCsv = true;
         } else if (option == "--format" && journal.action != JournalCommand::Action::Export) {
             readFormatOption(reader, option, journal.format, true);
             if (journal.action == JournalCommand::Action::Stats && journal.format == OutputFormat::Csv) {

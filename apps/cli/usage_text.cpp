@@ -41,9 +41,12 @@ Commands:
          Every entry of Biteclock's fishing journal with the almanac of its date at the place:
          moon age, prediction and the four fishing periods. Damaged and unreadable entry files
          are listed as such. JSON is one object per entry (JSON Lines).
-  journal export --output FILE.csv|- [--folder DIR] [LOCATION]
+  journal export --output FILE.csv|- [--raw-csv] [--folder DIR] [LOCATION]
          The same as CSV (UTF-8, CR LF line ends, a header row): every field of the entry files
-         plus the almanac of each date. The file appears only once it is complete.
+         plus the almanac of each date. The file appears only once it is complete. A text typed
+         into an entry that a spreadsheet would run as a formula (one that begins with =, +, -,
+         @, a tab or a carriage return, but is not a number such as -5) is written with a ' in
+         front; --raw-csv writes every text exactly as typed.
   journal stats [--format text|json] [--folder DIR] [LOCATION]
          Trips, good catches and the average quantity of fish by the prediction of the date, by
          the Moon's phase, and by whether the trip time (such as 06:00-10:00 or 6am-10am) meets a

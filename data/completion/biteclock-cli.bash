@@ -137,7 +137,7 @@ _biteclock_cli() {
     calendar) options="--month --output --paper --with --lat --lon --gmt --tz --place --location --south --help" ;;
     places) options="--format --help" ;;
     "journal list" | "journal stats") options="--format --folder $location --help" ;;
-    "journal export") options="--output --folder $location --help" ;;
+    "journal export") options="--output --raw-csv --folder $location --help" ;;
     *) return 0 ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")

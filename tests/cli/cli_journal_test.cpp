@@ -196,6 +196,36 @@ TEST_F(CliJournal, ExportWritesTheCsvOfTheTrips) {
     EXPECT_EQ(list.out, expected);
 }
 
+// A formula typed into the journal is exported with a ' in front, in a file, on standard output and
+// in the list's CSV; --raw-csv writes every text as it was typed. Numbers typed stay numbers.
+TEST_F(CliJournal, ExportGuardsFormulasUnlessRawCsvIsGiven) {
+    auto trips = generatedTrips(3, 5);
+    trips[0].entry.notes = "=HYPERLINK(\"http://x\",\"y\")";
+    trips[1].entry.position1 = "@SUM(A1)";
+    trips[2].entry.temperature = "-5";
+    ASSERT_TRUE(writeTrips(folderPath, trips));
+    TripPlace place;
+    place.observer = observerFromDegrees(-36.85, 174.75, 12);
+    const std::vector<TripRecord> records = readTripLog(folderPath, place);
+    const std::string guarded = tripsCsv(records, CsvUserText::Guarded);
+    const std::string exact = tripsCsv(records, CsvUserText::Exact);
+    EXPECT_NE(guarded.find("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\","), std::string::npos) << guarded;
+    EXPECT_NE(guarded.find(",'@SUM(A1),"), std::string::npos) << guarded;
+    EXPECT_NE(exact.find(",\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\","), std::string::npos) << exact;
+    EXPECT_NE(exact.find(",@SUM(A1),"), std::string::npos) << exact;
+    EXPECT_NE(guarded.find(",-5,"), std::string::npos) << guarded;
+
+    const std::string target = temp.filePath(QStringLiteral("trips.csv")).toStdString();
+    const std::string rawTarget = temp.filePath(QStringLiteral("raw.csv")).toStdString();
+    ASSERT_EQ(runWith(args(journal("export", {"--output", target}), kAuckland)).exitCode, 0);
+    ASSERT_EQ(runWith(args(journal("export", {"--raw-csv", "--output", rawTarget}), kAuckland)).exitCode, 0);
+    EXPECT_EQ(bytesOf(target), guarded);
+    EXPECT_EQ(bytesOf(rawTarget), exact);
+    EXPECT_EQ(runWith(args(journal("export", {"-o", "-"}), kAuckland)).out, guarded);
+    EXPECT_EQ(runWith(args(journal("export", {"-o", "-", "--raw-csv"}), kAuckland)).out, exact);
+    EXPECT_EQ(runWith(args(journal("list", {"--format", "csv"}), kAuckland)).out, guarded);
+}
+
 // Stats as JSON hold the numbers of tripStats for the same trips; the text marks the small groups.
 TEST_F(CliJournal, StatsGiveTheGroupsOfTheTrips) {
     const auto trips = generatedTrips(300, 2);
@@ -288,6 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
         JournalRefusal{{"journal", "export", "--format", "csv", "-o", "-"},
                        "journal export: unknown option '--format'"},
         JournalRefusal{{"journal", "export"}, "--output FILE.csv is required"},
+        JournalRefusal{{"journal", "export", "--raw-csv"}, "--output FILE.csv is required"},
+        JournalRefusal{{"journal", "list", "--format", "csv", "--raw-csv"},
+                       "journal list: unknown option '--raw-csv'"},
+        JournalRefusal{{"journal", "stats", "--raw-csv"}, "journal stats: unknown option '--raw-csv'"},
         JournalRefusal{{"journal", "export", "--output", ""}, "--output: expected the name"},
         JournalRefusal{{"journal", "stats", "--format", "csv"}, "expected text or json"},
         JournalRefusal{{"journal", "list", "--format", "xml"}, "expected text, json or csv"},

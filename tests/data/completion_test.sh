@@ -56,7 +56,7 @@ expect "export list stats" biteclock-cli journal ""
 expect "csv json text" biteclock-cli journal list --format ""
 expect "json text" biteclock-cli journal stats --format ""
 expect "--folder --format --gmt --help --lat --location --lon --place --south --tz" biteclock-cli journal stats --
-expect "--folder --gmt --help --lat --location --lon --output --place --south --tz" biteclock-cli journal export --
+expect "--folder --gmt --help --lat --location --lon --output --place --raw-csv --south --tz" biteclock-cli journal export --
 # Zone names from the tz database, and the computer's own zone.
 expect "America/New_York" biteclock-cli day --tz America/New_Y
 expect "local" biteclock-cli range --tz loc
@@ -120,7 +120,7 @@ for action in list export stats; do
         [[ $error != *"unknown option"* ]] || fail "journal $action $option is offered but refused: $error"
     done
 done
-for option in $("$program" --help | grep -o -- '--[a-z]\+' | sort -u); do
+for option in $("$program" --help | grep -o -- '--[a-z][a-z-]*[a-z]' | sort -u); do
     [[ $option == --version ]] && continue
     [[ " $offered " == *" $option "* ]] || fail "$option is in --help but never offered"
 done

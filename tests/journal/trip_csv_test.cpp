@@ -150,3 +150,94 @@ TEST(TripCsv, RowsEndInCrLfAndQuotedFieldsKeepTheirBreaks) {
               "7,read,,,,,,,,,,,,,,\"a\nb\",,,,,,,,\"say \"\"hi\"\"\",\" lead\",,\r\n");
     EXPECT_EQ(tripsCsv({}), header + "\r\n");
 }
+
+namespace {
+
+/// A text typed into one field of an entry, and whether the export guards it against a spreadsheet.
+struct UserText {
+    std::string JournalEntry::*field;
+    std::string text;
+    bool guarded;
+};
+
+const UserText kUserTexts[] = {
+    // Formulas: a link that runs when opened, a function call, sums that start with a sign.
+    {&JournalEntry::notes, "=HYPERLINK(\"http://x\",\"y\")", true},
+    {&JournalEntry::position1, "@SUM(A1)", true},
+    {&JournalEntry::quantity, "+1 fish", true},
+    {&JournalEntry::windStrength, "-2+3", true},
+    {&JournalEntry::tideType, "-", true},
+    // A tab or a carriage return in front is taken away by some readers, leaving the formula.
+    {&JournalEntry::tideState, "\t=1+1", true},
+    {&JournalEntry::bestTime, "\r=1+1", true},
+    // The quoting still holds once the ' is in front.
+    {&JournalEntry::catchRating, "=1,\"2\"\nthree", true},
+    // Numbers, signed ones included, stay numbers.
+    {&JournalEntry::temperature, "-5", false},
+    {&JournalEntry::position2, "-36.85", false},
+    {&JournalEntry::windDirection, "+3", false},
+    {&JournalEntry::quantity, "-5,5", false},
+    {&JournalEntry::temperature, "-.5", false},
+    // Texts a spreadsheet shows as they are.
+    {&JournalEntry::tripTime, "'=already text", false},
+    {&JournalEntry::notes, "6am - 9am, +2 on the ebb", false},
+    {&JournalEntry::notes, "", false},
+};
+
+/// The column of a field of the file in the CSV.
+std::size_t columnOf(std::string JournalEntry::*field) {
+    std::size_t i = 0;
+    while (kTripFileColumns[i].field != field) {
+        ++i;
+    }
+    return tripsCsvColumns().size() - std::size(kTripFileColumns) + i;
+}
+
+} // namespace
+
+// Each trip holds one such text beside the generated fields. Read back, the guarded file has a ' in
+// front of exactly the formulas; every other field, the almanac's numbers and dates included, is the
+// same as in the exact file, which holds every text as it was typed.
+TEST_F(TripCsvTest, FormulasTypedByTheUserAreGuardedAndTheExactFileKeepsThem) {
+    auto trips = generatedTrips(static_cast<int>(std::size(kUserTexts)), 3);
+    for (std::size_t i = 0; i < trips.size(); ++i) {
+        trips[i].entry.*kUserTexts[i].field = kUserTexts[i].text;
+    }
+    ASSERT_TRUE(writeTrips(folder, trips));
+    TripPlace place;
+    place.observer = observerFromDegrees(-37.7, 176.2, 12);
+    const auto records = readTripLog(folder, place);
+    ASSERT_EQ(records.size(), trips.size());
+
+    QString why;
+    const auto guarded = readWithPython(tripsCsv(records), why);
+    ASSERT_TRUE(guarded.has_value()) << why.toStdString();
+    const auto exact = readWithPython(tripsCsv(records, CsvUserText::Exact), why);
+    ASSERT_TRUE(exact.has_value()) << why.toStdString();
+    ASSERT_EQ(guarded->size(), records.size() + 1);
+    ASSERT_EQ(exact->size(), records.size() + 1);
+    EXPECT_EQ((*guarded)[0], (*exact)[0]);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const UserText& typed = kUserTexts[i];
+        SCOPED_TRACE(typed.text);
+        ASSERT_EQ(records[i].entry.*typed.field, typed.text);
+        ASSERT_TRUE(records[i].almanac.has_value());
+        const std::size_t column = columnOf(typed.field);
+        std::vector<std::string> row = (*guarded)[i + 1];
+        EXPECT_EQ(row[column], typed.guarded ? "'" + typed.text : typed.text);
+        EXPECT_EQ((*exact)[i + 1][column], typed.text);
+        row[column] = typed.text;
+        EXPECT_EQ(row, (*exact)[i + 1]);
+    }
+}
+
+// Only a whole number keeps a sign in front unguarded: anything more after the sign could be a sum.
+TEST(TripCsv, ASignIsLeftUnguardedOnlyInFrontOfAWholeNumber) {
+    for (const char* number : {"0", "12", "+0.25", "-10.", "-1,5", "-007"}) {
+        EXPECT_EQ(userCsvText(number, CsvUserText::Guarded), number);
+    }
+    for (const char* formula : {"+", "-.", "--5", "-5-", "-1e5", "-5 ", "+1.2.3", "-,", "-1,5,6"}) {
+        EXPECT_EQ(userCsvText(formula, CsvUserText::Guarded), std::string("'") + formula);
+        EXPECT_EQ(userCsvText(formula, CsvUserText::Exact), formula);
+    }
+}

@@ -94,8 +94,8 @@ TEST_F(TripsKeysTest, TabVisitsEveryControlInReadingOrder) {
     const QList<QWidget*> expected{w.filterBox(),          w.yearBox(),
                                    w.tabs()->tabBar(),     w.table(),
                                    button("openButton"),   button("deleteButton"),
-                                   button("reloadButton"), button("exportButton"),
-                                   button("closeButton")};
+                                   button("reloadButton"), w.findChild<QWidget*>(QStringLiteral("rawCsvBox")),
+                                   button("exportButton"), button("closeButton")};
     EXPECT_EQ(chain, expected);
 }
 

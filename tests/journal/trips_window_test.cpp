@@ -15,6 +15,7 @@
 #include "trips_window.h"
 #include "trips_window_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -359,6 +360,52 @@ TEST_F(TripsWindowTest, ExportWritesTheShownTripsInTheirOrderAsCsv) {
     EXPECT_EQ(files.requests[1].suggestedPath,
               QFileInfo(path).absolutePath() + QStringLiteral("/Fishing trips 2024.csv"));
     EXPECT_EQ(files.requests[1].caption, QStringLiteral("Export the 20 Shown Trips"));
+}
+
+// A formula typed into a trip is exported with a ' in front, so that a spreadsheet shows it as text;
+// with Raw CSV ticked (by a click or the space bar) every text is exported as typed. The box keeps its
+// state from one export to the next.
+TEST_F(TripsWindowTest, FormulasAreExportedAsTextUnlessRawCsvIsTicked) {
+    writeTrip(1, {.day = 3, .month = 1, .year = 2024, .notes = "=HYPERLINK(\"http://x\",\"y\")"});
+    writeTrip(2, {.day = 9,
+                  .month = 1,
+                  .year = 2024,
+                  .quantity = "+1 fish",
+                  .notes = "@SUM(A1)",
+                  .temperature = "-5"});
+    TripsWindow& w = open();
+    auto* box = w.findChild<QCheckBox*>(QStringLiteral("rawCsvBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("formula")));
+    const std::vector<TripRecord> trips = readTripLog(folder, place);
+    const std::string guarded = tripsCsv(trips, CsvUserText::Guarded);
+    const std::string exact = tripsCsv(trips, CsvUserText::Exact);
+    ASSERT_NE(guarded, exact);
+
+    const QString path = temp.filePath(QStringLiteral("trips.csv"));
+    files.answer = path;
+    button("exportButton")->click();
+    EXPECT_EQ(trips_test::contents(path).toStdString(), guarded);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    button("exportButton")->click();
+    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
+    button("exportButton")->click();
+    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
+
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+    button("exportButton")->click();
+    EXPECT_EQ(trips_test::contents(path).toStdString(), guarded);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    button("exportButton")->click();
+    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
+    EXPECT_EQ(files.requests.size(), 5);
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(TripsWindowTest, AnExportThatCannotBeWrittenSaysWhyAndACancelWritesNothing) {
