@@ -5,7 +5,9 @@
 #include <QString>
 
 /// The journal folder: one file per entry, "jour" + number + ".dat". File names are only ever
-/// built from entry numbers 1 to 32767, so nothing outside the folder is read or written.
+/// built from entry numbers 1 to 32767, and a symbolic link under an entry's name is neither read
+/// nor written through, so nothing outside the folder is read or written. The folder itself may be
+/// a link (to a folder on another disk, say): it is the user's choice of where the journal lives.
 class JournalStore {
 public:
     /// How reading an entry went.
@@ -15,6 +17,7 @@ public:
         Damaged,    ///< read as far as it goes (cut short, or not a journal file)
         TooLarge,   ///< larger than 1 MB; its first megabyte was read
         Unreadable, ///< there but cannot be opened or read
+        Link,       ///< a symbolic link: neither it nor what it points to is read
     };
 
     struct ReadResult {
@@ -25,7 +28,8 @@ public:
 
     struct SaveResult {
         bool saved = false;
-        QString error; ///< why not
+        bool refusedLink = false; ///< the entry's name is a symbolic link, left as it is
+        QString error;            ///< why not
     };
 
     struct MoveResult {
@@ -45,7 +49,10 @@ public:
     /// "jour" + number + ".dat".
     static QString fileName(int number);
 
+    /// Reads a regular file only: a link is Link (its error says where it points), a folder, pipe or
+    /// device under the name is Unreadable.
     ReadResult read(int number) const;
+    /// Refuses (refusedLink) a name that is a symbolic link, leaving the link and what it points to.
     /// Writes the entry to a temporary file in the folder and renames it over the entry's file, so
     /// that the old file stays whole until the new one is complete. Creates the folder when missing.
     SaveResult save(int number, const biteclock::JournalEntry& entry) const;

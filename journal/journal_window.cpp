@@ -245,6 +245,7 @@ void JournalWindow::readEntryIntoFields() {
         }
         return;
     case JournalStore::ReadStatus::Unreadable:
+    case JournalStore::ReadStatus::Link:
         Text8->setText(QString::number(currentEntry_));
         new_entry();
         presetMonthAndYear();
@@ -316,6 +317,16 @@ bool JournalWindow::saveUnder(int number) {
         }
     }
     const JournalStore::SaveResult saved = store_.save(number, fields());
+    if (saved.refusedLink) {
+        notify({QStringLiteral("Entry Not Saved"),
+                QStringLiteral("Journal entry %1 was not saved: its file\n%2\nis a link, and the journal "
+                               "writes only its own files.\n\n%3\n\nThe entry is still in the window. Move "
+                               "the link out of the journal folder, or save the entry under another number.")
+                    .arg(number)
+                    .arg(store_.filePath(number), saved.error),
+                JournalNotice::Icon::Critical});
+        return false;
+    }
     if (!saved.saved) {
         notify({QStringLiteral("Entry Not Saved"),
                 QStringLiteral("Journal entry %1 could not be saved in the journal folder\n%2\n\n%3\n\nThe "

@@ -171,6 +171,8 @@ std::string tripStatusName(JournalStore::ReadStatus status) {
         return "too large";
     case JournalStore::ReadStatus::Unreadable:
         return "unreadable";
+    case JournalStore::ReadStatus::Link:
+        return "link";
     }
     return "unreadable";
 }

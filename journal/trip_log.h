@@ -31,7 +31,8 @@ struct TripAlmanac {
 /// One journal file as the trips list shows it.
 struct TripRecord {
     int number = 0; ///< entry number: the file jour<number>.dat
-    JournalStore::ReadStatus status = JournalStore::ReadStatus::Read; ///< Read, Damaged, TooLarge, Unreadable
+    JournalStore::ReadStatus status =
+        JournalStore::ReadStatus::Read;        ///< Read, Damaged, TooLarge, Unreadable, Link
     QString error;                             ///< why an unreadable file could not be read
     biteclock::JournalEntry entry;             ///< the fields as far as the file was read
     std::optional<biteclock::DateSerial> date; ///< when day, month and year read as a date 1901-2200
@@ -48,7 +49,8 @@ struct TripPlace {
     biteclock::ClockDesignators designators; ///< the AM and PM of the period texts
 };
 
-/// Every jour<N>.dat file in the folder (N 1 to 32767), in entry-number order, damaged ones included.
+/// Every jour<N>.dat file in the folder (N 1 to 32767), in entry-number order, damaged ones and links
+/// included.
 /// Files are only read, never written. A folder that does not exist has no trips. Each distinct date
 /// is computed once.
 std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place);
@@ -58,5 +60,5 @@ std::optional<TripRecord> readTrip(const QString& folder, int number, const Trip
 /// The almanac of one date (1901 to 2200) at the place, as the main window shows that date.
 TripAlmanac tripAlmanac(const TripPlace& place, biteclock::DateSerial date);
 
-/// "read", "damaged", "too large" or "unreadable".
+/// "read", "damaged", "too large", "unreadable" or "link".
 std::string tripStatusName(JournalStore::ReadStatus status);

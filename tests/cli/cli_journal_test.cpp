@@ -246,6 +246,33 @@ TEST_F(CliJournal, StatsGiveTheGroupsOfTheTrips) {
     }
 }
 
+// A link under an entry's name is listed as a link; what it points to never reaches the output.
+TEST_F(CliJournal, ALinkedEntryIsListedAsALinkAndNotFollowed) {
+    ASSERT_TRUE(writeTrips(folderPath, generatedTrips(2)));
+    const QString secrets = temp.filePath(QStringLiteral("passwd"));
+    {
+        QFile file(secrets);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n");
+    }
+    ASSERT_TRUE(QFile::link(secrets, folderPath + QStringLiteral("/jour3.dat")));
+
+    const auto json = runWith(args(journal("list", {"--format", "json"}), kAuckland));
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out.find("root:x"), std::string::npos) << json.out;
+    const auto rows = jsonLines(json.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(text(rows[2], "status"), "link");
+    EXPECT_NE(text(rows[2], "error").find(secrets.toStdString()), std::string::npos)
+        << text(rows[2], "error");
+    EXPECT_EQ(text(rows[2], "notes"), "");
+
+    const auto list = runWith(args(journal("list"), kAuckland));
+    EXPECT_EQ(list.out.find("root:x"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("    3  no date"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("[link: "), std::string::npos) << list.out;
+}
+
 // Without --folder the journal is the one the environment names: Biteclock's own.
 TEST_F(CliJournal, TheDefaultFolderIsBiteclocksJournal) {
     const auto trips = generatedTrips(5, 6);
