@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -146,17 +147,51 @@ JournalStore::SaveResult JournalStore::save(int number, const biteclock::Journal
 }
 
 int JournalStore::lastEntryNumber() const {
-    const QStringList names =
-        QDir(folder_).entryList({QStringLiteral("jour*.dat")}, QDir::Files | QDir::NoDotAndDotDot);
-    int last = 0;
-    for (const QString& name : names) {
-        const QString digits = name.mid(4, name.size() - 8);
-        // Only the names this program writes count: "jour007.dat" is not entry 7's file.
-        if (const auto number = parseEntryNumber(digits); number && fileName(*number) == name) {
-            last = std::max(last, *number);
+    const std::vector<int> numbers = list().numbers;
+    return numbers.empty() ? 0 : numbers.back();
+}
+
+JournalStore::Listing JournalStore::list() const {
+    Listing listing;
+    const QByteArray path = QFile::encodeName(folder_);
+    struct stat folder {};
+    if (::lstat(path.constData(), &folder) != 0) {
+        // Not there (yet): a journal with no entries.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            listing.error = systemError(errno);
+        }
+        return listing;
+    }
+    DIR* dir = ::opendir(path.constData());
+    if (dir == nullptr) {
+        listing.error = systemError(errno);
+        return listing;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (item == nullptr) {
+            if (errno != 0) {
+                listing.error = systemError(errno);
+            }
+            break;
+        }
+        const std::string_view name(item->d_name);
+        if (name.size() < 9 || name.substr(0, 4) != "jour" || name.substr(name.size() - 4) != ".dat") {
+            continue;
+        }
+        // Only the names the journal writes: "jour007.dat" is not entry 7's file.
+        const auto number = parseEntryNumber(QString::fromLatin1(name.substr(4, name.size() - 8)));
+        if (number && fileName(*number).toLatin1() == QByteArrayView(name)) {
+            listing.numbers.push_back(*number);
         }
     }
-    return last;
+    ::closedir(dir);
+    if (!listing.error.isEmpty()) {
+        listing.numbers.clear();
+    }
+    std::sort(listing.numbers.begin(), listing.numbers.end());
+    return listing;
 }
 
 QString JournalStore::deletedFolder() const {

@@ -3,6 +3,7 @@
 #include "journal_entry.h"
 
 #include <QString>
+#include <vector>
 
 /// The journal folder: one file per entry, "jour" + number + ".dat". File names are only ever
 /// built from entry numbers 1 to 32767, and a symbolic link under an entry's name is neither read
@@ -38,6 +39,12 @@ public:
         QString deletedPath; ///< where the file now lies in the deleted folder
     };
 
+    /// The entries of the folder.
+    struct Listing {
+        std::vector<int> numbers; ///< entry numbers with anything under their name, in ascending order
+        QString error;            ///< why the folder could not be read; empty when it was or is not there
+    };
+
     explicit JournalStore(QString folder);
 
     /// "journal" in the user's data folder for this program.
@@ -56,8 +63,12 @@ public:
     /// Writes the entry to a temporary file in the folder and renames it over the entry's file, so
     /// that the old file stays whole until the new one is complete. Creates the folder when missing.
     SaveResult save(int number, const biteclock::JournalEntry& entry) const;
-    /// The highest entry number that has a file; 0 when there is none.
+    /// The highest entry number that has a file (or a link, or anything else); 0 when there is none.
     int lastEntryNumber() const;
+    /// The entry numbers with anything under their name ("jour007.dat" is no entry's). A folder that is
+    /// not there has none; one that is there but cannot be listed (no permission, a file or a broken
+    /// link in its place) gives why.
+    Listing list() const;
 
     /// "deleted" inside the journal folder.
     QString deletedFolder() const;

@@ -7,7 +7,6 @@
 #include "trip_date_check.h"
 #include "vector_state.h"
 
-#include <QDir>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -87,24 +86,6 @@ std::optional<TripRecord> readRecord(const JournalStore& store, int number) {
     return record;
 }
 
-/// The entry numbers that have a file (or anything else under an entry's name), in order.
-std::vector<int> entryNumbers(const QString& folder) {
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("jour*.dat")},
-                               QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    std::vector<int> numbers;
-    numbers.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names) {
-        // Only the names the journal writes: "jour007.dat" is not entry 7's file.
-        const auto number = parseEntryNumber(name.mid(4, name.size() - 8));
-        if (number && JournalStore::fileName(*number) == name) {
-            numbers.push_back(*number);
-        }
-    }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
 } // namespace
 
 TripAlmanac tripAlmanac(const TripPlace& place, DateSerial date) {
@@ -115,7 +96,7 @@ TripAlmanac tripAlmanac(const TripPlace& place, DateSerial date) {
 std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place) {
     const JournalStore store(folder);
     std::vector<TripRecord> records;
-    for (const int number : entryNumbers(folder)) {
+    for (const int number : store.list().numbers) {
         if (auto record = readRecord(store, number)) {
             records.push_back(std::move(*record));
         }
