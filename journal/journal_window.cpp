@@ -135,6 +135,14 @@ void JournalWindow::Form_Load() {
     setTips(tipsShown_);
     currentEntry_ = parseEntryNumber(Text8->text()).value_or(kFirstEntryNumber);
     Text8->setText(QString::number(currentEntry_));
+    // A folder that cannot be read would otherwise look like an empty journal.
+    if (const QString error = store_.list().error; !error.isEmpty()) {
+        notify({QStringLiteral("Journal Folder Not Read"),
+                QStringLiteral("The journal folder\n%1\ncannot be read: %2\n\nIts entries cannot be shown "
+                               "or saved until it can be read.")
+                    .arg(QDir::toNativeSeparators(store_.folder()), error),
+                JournalNotice::Icon::Critical});
+    }
     readdata();
 }
 

@@ -93,10 +93,13 @@ TripAlmanac tripAlmanac(const TripPlace& place, DateSerial date) {
     return computeAlmanac(day, place, date);
 }
 
-std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place) {
+TripLog loadTripLog(const QString& folder, const TripPlace& place) {
     const JournalStore store(folder);
-    std::vector<TripRecord> records;
-    for (const int number : store.list().numbers) {
+    JournalStore::Listing listing = store.list();
+    TripLog log;
+    log.folderError = std::move(listing.error);
+    std::vector<TripRecord>& records = log.trips;
+    for (const int number : listing.numbers) {
         if (auto record = readRecord(store, number)) {
             records.push_back(std::move(*record));
         }
@@ -126,7 +129,11 @@ std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& plac
             r.almanac = almanacs[static_cast<std::size_t>(at)];
         }
     }
-    return records;
+    return log;
+}
+
+std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place) {
+    return loadTripLog(folder, place).trips;
 }
 
 std::optional<TripRecord> readTrip(const QString& folder, int number, const TripPlace& place) {

@@ -49,10 +49,17 @@ struct TripPlace {
     biteclock::ClockDesignators designators; ///< the AM and PM of the period texts
 };
 
+/// The trips of a journal folder, or why the folder could not be read.
+struct TripLog {
+    std::vector<TripRecord> trips;
+    QString folderError; ///< empty when the folder was read or is not there (a journal with no trips)
+};
+
 /// Every jour<N>.dat file in the folder (N 1 to 32767), in entry-number order, damaged ones and links
-/// included.
-/// Files are only read, never written. A folder that does not exist has no trips. Each distinct date
-/// is computed once.
+/// included. Files are only read, never written. A folder that does not exist has no trips; one that
+/// cannot be read has none and says why. Each distinct date is computed once.
+TripLog loadTripLog(const QString& folder, const TripPlace& place);
+/// The trips of loadTripLog, for a folder known to be readable.
 std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place);
 /// One entry again (after a save in the journal window); none when it has no file.
 std::optional<TripRecord> readTrip(const QString& folder, int number, const TripPlace& place);

@@ -15,6 +15,7 @@ namespace biteclock::cli {
 namespace {
 
 constexpr int kWriteFailed = 1;
+constexpr int kReadFailed = 1;
 constexpr int kBadInput = 2;
 
 std::string trimmedBlanks(std::string_view text) {
@@ -129,6 +130,13 @@ int writeStandardOutput(const std::string& text, std::ostream& out, std::ostream
     return 0;
 }
 
+/// A journal folder that is there but cannot be listed: never taken for an empty journal.
+int folderNotRead(const std::string& folderName, const QString& error, std::ostream& err) {
+    err << "biteclock-cli: the journal folder " << quotedForTerminal(folderName)
+        << " cannot be read: " << terminalSafe(error.toStdString()) << '\n';
+    return kReadFailed;
+}
+
 } // namespace
 
 std::string journalListText(const std::vector<TripRecord>& trips) {
@@ -226,16 +234,20 @@ int runJournal(const JournalCommand& command, const std::string& folderName,
         err << "biteclock-cli: --folder: " << quotedForTerminal(folderName) << " is not a folder\n";
         return kBadInput;
     }
-    if (info.isDir() && (!info.isReadable() || !info.isExecutable())) {
-        err << "biteclock-cli: the journal folder " << quotedForTerminal(folderName) << " cannot be read\n";
-        return kBadInput;
+    // Listed before the place is asked for, so that a folder that cannot be read is the one error.
+    if (const QString error = JournalStore(folder).list().error; !error.isEmpty()) {
+        return folderNotRead(folderName, error, err);
     }
 
     const auto at = place();
     if (!at) {
         return kBadInput;
     }
-    const std::vector<TripRecord> trips = readTripLog(folder, *at);
+    TripLog log = loadTripLog(folder, *at);
+    if (!log.folderError.isEmpty()) {
+        return folderNotRead(folderName, log.folderError, err);
+    }
+    const std::vector<TripRecord> trips = std::move(log.trips);
     switch (command.action) {
     case JournalCommand::Action::List:
         switch (command.format) {

@@ -13,8 +13,9 @@ namespace biteclock::cli {
 
 /// Runs "journal list|export|stats" over `folder` (the command's, else Biteclock's), each trip's date
 /// computed at the place `place` gives (none after its line on `err`), asked once the folder is
-/// found good. Output to `out`, one line per problem to `err`; the exit code: 0 done, 1 the output
-/// or the CSV file could not be written, 2 bad input (the folder or the place).
+/// found good. Output to `out`, one line per problem to `err`; the exit code: 0 done, 1 the journal
+/// folder could not be read or the output or the CSV file could not be written (the CSV file is then
+/// left as it was), 2 bad input (the folder option or the place).
 int runJournal(const JournalCommand& command, const std::string& folder,
                const std::function<std::optional<TripPlace>()>& place, std::ostream& out, std::ostream& err);
 

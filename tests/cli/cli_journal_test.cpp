@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace biteclock::cli {
 namespace {
@@ -349,6 +350,56 @@ TEST_F(CliJournal, AnExportThatCannotBeWrittenIsExitOne) {
     std::ostringstream err;
     EXPECT_EQ(runCli(args(journal("list"), kAuckland), out, err, testing::fixedEnvironment()), 1);
     EXPECT_EQ(err.str(), "biteclock-cli: the output could not be written\n");
+}
+
+// A journal folder that is there but cannot be read is an error naming it, never an empty journal:
+// the list prints nothing and an older export stays as it was.
+TEST_F(CliJournal, AJournalFolderThatCannotBeReadIsExitOneAndKeepsTheOlderExport) {
+    const std::string target = temp.filePath(QStringLiteral("trips.csv")).toStdString();
+    const std::string older = "entry,status\r\n1,read\r\n";
+    {
+        QFile file(QString::fromStdString(target));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(older.data(), static_cast<qint64>(older.size()));
+    }
+    const auto expectRefused = [&](const std::string& named) {
+        const auto exported = runWith(args(journal("export", {"--output", target}), kAuckland));
+        EXPECT_EQ(exported.exitCode, 1) << exported.err;
+        EXPECT_EQ(exported.err.rfind("biteclock-cli: the journal folder ", 0), 0u) << exported.err;
+        EXPECT_NE(exported.err.find(named), std::string::npos) << exported.err;
+        EXPECT_EQ(std::count(exported.err.begin(), exported.err.end(), '\n'), 1) << exported.err;
+        EXPECT_EQ(bytesOf(target), older);
+        const auto list = runWith(args(journal("list"), kAuckland));
+        EXPECT_EQ(list.exitCode, 1) << list.err;
+        EXPECT_EQ(list.out, "");
+    };
+    // The default folder taken by a file, or a link to itself.
+    CliEnvironment env = testing::fixedEnvironment();
+    {
+        QFile file(folderPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    env.journalFolder = [this] { return folder; };
+    const auto run = runWith(args({"journal", "export", "--output", target}, kAuckland), env);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find(folder), std::string::npos) << run.err;
+    EXPECT_EQ(bytesOf(target), older);
+    ASSERT_TRUE(QFile::remove(folderPath));
+    ASSERT_TRUE(QFile::link(folderPath, folderPath));
+    const auto looped = runWith(args({"journal", "list"}, kAuckland), env);
+    EXPECT_EQ(looped.exitCode, 1) << looped.err;
+    EXPECT_EQ(looped.out, "");
+    EXPECT_NE(looped.err.find(folder), std::string::npos) << looped.err;
+    ASSERT_TRUE(QFile::remove(folderPath));
+
+    // A folder without read permission; the superuser reads it all the same.
+    ASSERT_TRUE(writeTrips(folderPath, generatedTrips(3)));
+    ASSERT_TRUE(QFile::setPermissions(folderPath, QFileDevice::Permissions()));
+    if (::geteuid() != 0) {
+        expectRefused(folder);
+    }
+    ASSERT_TRUE(QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
 }
 
 // On a full disk the older file of that name stays as it was, and no part file is left.

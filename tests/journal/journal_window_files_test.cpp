@@ -1,4 +1,5 @@
-// The journal window over files that are not the journal's own: links under an entry's name.
+// The journal window over files that are not the journal's own: links under an entry's name, and a
+// journal folder that cannot be read.
 #include "journal_window_fixture.h"
 
 #include <QFile>
@@ -53,4 +54,19 @@ TEST_F(JournalWindowFilesTest, ALinkedEntryIsNotShownNorSavedThrough) {
     EXPECT_TRUE(QFileInfo(filePath(2)).isSymLink());
     EXPECT_EQ(control<QPlainTextEdit>("Text200")->toPlainText(), QStringLiteral("typed over the link"));
     EXPECT_TRUE(form->hasUnsavedChanges());
+}
+
+// A journal folder that cannot be listed is said to be so, not shown as an empty journal.
+TEST_F(JournalWindowFilesTest, AFolderThatCannotBeReadIsSaidToBeSo) {
+    writeBytes(folder, "a file where the journal folder should be");
+    open();
+    ASSERT_EQ(messages.messages.size(), 1) << titles().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(messages.messages[0].title, QStringLiteral("Journal Folder Not Read"));
+    EXPECT_EQ(messages.messages[0].icon, Icon::Critical);
+    EXPECT_TRUE(messages.messages[0].text.contains(folder)) << messages.messages[0].text.toStdString();
+
+    // Stepping on says it once more only when the window is opened again.
+    click("Command5");
+    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(contents(folder), QByteArray("a file where the journal folder should be"));
 }
