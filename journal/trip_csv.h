@@ -36,6 +36,9 @@ inline constexpr TripFileColumn kTripFileColumns[] = {
 /// a line break or blanks at either end are quoted, their quotes doubled; line breaks inside a field
 /// are kept as they are.
 std::string tripsCsv(const std::vector<TripRecord>& trips);
+/// The header row of tripsCsv, and one trip's row, for writing the CSV a trip at a time.
+std::string tripsCsvHeader();
+void appendTripCsvRow(std::string& out, const TripRecord& trip);
 
 /// The header row's names, in column order.
 std::vector<std::string> tripsCsvColumns();

@@ -86,6 +86,37 @@ std::optional<TripRecord> readRecord(const JournalStore& store, int number) {
     return record;
 }
 
+/// The almanac of each distinct date, computed in date order so that the context's tables and moon
+/// days carry over from one date to the next.
+class DateAlmanacs {
+public:
+    DateAlmanacs(std::vector<DateSerial> dates, const TripPlace& place)
+        : dates_(std::move(dates)) {
+        std::sort(dates_.begin(), dates_.end());
+        dates_.erase(std::unique(dates_.begin(), dates_.end()), dates_.end());
+        almanacs_.reserve(dates_.size());
+        // Reading the folder can leave the vector registers in a state that slows every sine after it.
+        releaseUpperVectorState();
+        AlmanacDay day = placeContext(place);
+        for (const DateSerial date : dates_) {
+            almanacs_.push_back(computeAlmanac(day, place, date));
+        }
+    }
+
+    /// The almanac of a date given to the constructor; none for another.
+    const TripAlmanac* find(DateSerial date) const {
+        const auto at = std::lower_bound(dates_.begin(), dates_.end(), date);
+        if (at == dates_.end() || *at != date) {
+            return nullptr;
+        }
+        return &almanacs_[static_cast<std::size_t>(at - dates_.begin())];
+    }
+
+private:
+    std::vector<DateSerial> dates_;
+    std::vector<TripAlmanac> almanacs_;
+};
+
 } // namespace
 
 TripAlmanac tripAlmanac(const TripPlace& place, DateSerial date) {
@@ -98,35 +129,19 @@ TripLog loadTripLog(const QString& folder, const TripPlace& place) {
     JournalStore::Listing listing = store.list();
     TripLog log;
     log.folderError = std::move(listing.error);
-    std::vector<TripRecord>& records = log.trips;
+    std::vector<DateSerial> dates;
     for (const int number : listing.numbers) {
         if (auto record = readRecord(store, number)) {
-            records.push_back(std::move(*record));
+            if (record->date) {
+                dates.push_back(*record->date);
+            }
+            log.trips.push_back(std::move(*record));
         }
     }
-
-    // The dates of a log repeat: each distinct date is computed once, in date order, so that the
-    // context's tables and moon days carry over from one date to the next.
-    std::vector<DateSerial> dates;
-    for (const TripRecord& r : records) {
+    const DateAlmanacs almanacs(std::move(dates), place);
+    for (TripRecord& r : log.trips) {
         if (r.date) {
-            dates.push_back(*r.date);
-        }
-    }
-    std::sort(dates.begin(), dates.end());
-    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-    std::vector<TripAlmanac> almanacs;
-    almanacs.reserve(dates.size());
-    // Reading the folder can leave the vector registers in a state that slows every sine after it.
-    releaseUpperVectorState();
-    AlmanacDay day = placeContext(place);
-    for (const DateSerial date : dates) {
-        almanacs.push_back(computeAlmanac(day, place, date));
-    }
-    for (TripRecord& r : records) {
-        if (r.date) {
-            const auto at = std::lower_bound(dates.begin(), dates.end(), *r.date) - dates.begin();
-            r.almanac = almanacs[static_cast<std::size_t>(at)];
+            r.almanac = *almanacs.find(*r.date);
         }
     }
     return log;
@@ -134,6 +149,34 @@ TripLog loadTripLog(const QString& folder, const TripPlace& place) {
 
 std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place) {
     return loadTripLog(folder, place).trips;
+}
+
+bool visitTrips(const QString& folder, const std::vector<int>& numbers, const TripPlace& place,
+                const std::function<bool(const TripRecord&)>& visit) {
+    const JournalStore store(folder);
+    // The dates first, so that they are computed in date order as loadTripLog computes them.
+    std::vector<DateSerial> dates;
+    for (const int number : numbers) {
+        if (const auto record = readRecord(store, number); record && record->date) {
+            dates.push_back(*record->date);
+        }
+    }
+    const DateAlmanacs almanacs(std::move(dates), place);
+    for (const int number : numbers) {
+        auto record = readRecord(store, number);
+        if (!record) {
+            continue; // gone since it was listed
+        }
+        if (record->date) {
+            // A file changed since its date was read has its date computed on its own.
+            const TripAlmanac* known = almanacs.find(*record->date);
+            record->almanac = known != nullptr ? *known : tripAlmanac(place, *record->date);
+        }
+        if (!visit(*record)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<TripRecord> readTrip(const QString& folder, int number, const TripPlace& place) {

@@ -8,6 +8,7 @@
 #include "observer.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ struct TripLog {
 TripLog loadTripLog(const QString& folder, const TripPlace& place);
 /// The trips of loadTripLog, for a folder known to be readable.
 std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place);
+/// The trips of `numbers` (from JournalStore::list()) as loadTripLog gives them, handed to `visit`
+/// one at a time in that order, so that no more than one entry's text is held at once; each file is
+/// read twice (for its date first). Stops when `visit` returns false, and is false then.
+bool visitTrips(const QString& folder, const std::vector<int>& numbers, const TripPlace& place,
+                const std::function<bool(const TripRecord&)>& visit);
 /// One entry again (after a save in the journal window); none when it has no file.
 std::optional<TripRecord> readTrip(const QString& folder, int number, const TripPlace& place);
 

@@ -19,10 +19,11 @@ namespace biteclock::cli {
 int runJournal(const JournalCommand& command, const std::string& folder,
                const std::function<std::optional<TripPlace>()>& place, std::ostream& out, std::ostream& err);
 
-/// The trips as the list shows them: a header and one aligned line a trip (text), one JSON object a
-/// trip (JSON Lines), or the CSV of tripsCsv.
-std::string journalListText(const std::vector<TripRecord>& trips);
-std::string journalListJson(const std::vector<TripRecord>& trips);
+/// A trip as the list shows it: one aligned line under the header (text), or one JSON object (JSON
+/// Lines); the CSV is that of tripsCsv.
+std::string journalListTextHeader();
+std::string journalListTextLine(const TripRecord& trip);
+std::string journalListJsonLine(const TripRecord& trip);
 
 /// The statistics as a table per grouping (text) or one JSON object.
 std::string journalStatsText(const TripStats& stats);

@@ -14,8 +14,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace biteclock::cli {
@@ -440,6 +444,92 @@ TEST(CliJournalProgram, ListsTheJournalOfTheDataFolder) {
     const auto rows = jsonLines(p.readAllStandardOutput().toStdString());
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[11].value(QLatin1String("entry")).toInt(), 12);
+}
+
+} // namespace biteclock::cli
+
+namespace biteclock::cli {
+namespace {
+
+/// The peak memory (resident kilobytes) of the program run on `arguments`, its output to `output`;
+/// -1 when it could not be run or did not exit 0.
+long programPeakKilobytes(const std::vector<std::string>& arguments, const QString& home,
+                          const QString& output) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text(*variable);
+        if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0) {
+            environment.emplace_back(text);
+        }
+    }
+    environment.push_back("XDG_CONFIG_HOME=" + home.toStdString() + "/config");
+    environment.push_back("XDG_DATA_HOME=" + home.toStdString() + "/data");
+    std::vector<char*> envp;
+    for (std::string& e : environment) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> all{BITECLOCK_CLI_PROGRAM};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray outputName = QFile::encodeName(output);
+    posix_spawn_file_actions_addopen(&actions, 1, outputName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// The list and the export hold one entry at a time: the program's peak memory stays the same when the
+// same trips carry 60 MB of notes.
+TEST(CliJournalProgram, ListAndExportMemoryDoesNotGrowWithTheNotes) {
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small"));
+    const QString large = dir.filePath(QStringLiteral("large"));
+    const auto trips = generatedTrips(300, 4);
+    ASSERT_TRUE(writeTrips(small, trips));
+    // One file at a time: a child's peak counts this process's own peak at the time it was started.
+    for (GeneratedTrip trip : trips) {
+        trip.entry.notes = std::string(200 * 1024, 'n') + trip.entry.notes;
+        ASSERT_TRUE(writeTrips(large, {trip}));
+    }
+
+    const std::vector<std::vector<std::string>> commands{
+        {"journal", "list"},
+        {"journal", "list", "--format", "json"},
+        {"journal", "export", "--output", dir.filePath(QStringLiteral("trips.csv")).toStdString()},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.back());
+        const auto peak = [&](const QString& folder) {
+            return programPeakKilobytes(
+                args(command, {"--folder", folder.toStdString(), "--lat", "10", "--lon", "10", "--gmt", "1"}),
+                dir.path(), dir.filePath(QStringLiteral("out.txt")));
+        };
+        const long smallPeak = peak(small);
+        const long largePeak = peak(large);
+        ASSERT_GT(smallPeak, 0);
+        ASSERT_GT(largePeak, 0);
+        // One entry's notes and the buffers around them, far below the 60 MB of all of them.
+        EXPECT_LT(largePeak - smallPeak, 20 * 1024) << smallPeak << " KB, then " << largePeak << " KB";
+    }
 }
 
 } // namespace biteclock::cli
