@@ -9,6 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 JournalStore::JournalStore(QString folder)
@@ -26,20 +35,73 @@ QString JournalStore::filePath(int number) const {
     return QDir(folder_).filePath(fileName(number));
 }
 
+namespace {
+
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+/// What a link under an entry's name is, for the message that it is not read or written.
+QString linkDescription(const QByteArray& path) {
+    std::array<char, 4096> target{};
+    const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
+    const QString where =
+        length < 0 ? QStringLiteral("?") : QFile::decodeName(QByteArray(target.data(), length));
+    struct stat pointed {};
+    if (::stat(path.constData(), &pointed) == 0) {
+        return QStringLiteral("It is a link to %1; the journal reads and writes only its own files.")
+            .arg(where);
+    }
+    if (errno == ELOOP) {
+        return QStringLiteral("It is a link to %1, which leads round in a loop.").arg(where);
+    }
+    return QStringLiteral("It is a link to %1, which is not there.").arg(where);
+}
+
+} // namespace
+
 JournalStore::ReadResult JournalStore::read(int number) const {
     ReadResult result;
-    const QFileInfo info(filePath(number));
-    if (!info.exists()) {
+    const QByteArray path = QFile::encodeName(filePath(number));
+    struct stat entry {};
+    if (::lstat(path.constData(), &entry) != 0) {
+        // No file, or no folder for it: the normal end of the journal.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            result.status = ReadStatus::Unreadable;
+            result.error = systemError(errno);
+        }
+        return result;
+    }
+    if (S_ISLNK(entry.st_mode)) {
+        result.status = ReadStatus::Link;
+        result.error = linkDescription(path);
         return result;
     }
     result.status = ReadStatus::Unreadable;
     // A folder, a pipe or a device under the entry's name would block or make no sense.
-    if (!info.isFile()) {
+    if (!S_ISREG(entry.st_mode)) {
         result.error = QStringLiteral("It is not an ordinary file.");
         return result;
     }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Never through a link put there since the look above, and never blocking on a pipe.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            result.status = ReadStatus::Link;
+            result.error = linkDescription(path);
+        } else {
+            result.error = systemError(errno);
+        }
+        return result;
+    }
+    QFile file;
+    if (struct stat opened{}; ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        result.error = QStringLiteral("It is not an ordinary file.");
+        return result;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.error = file.errorString();
         return result;
     }
@@ -67,6 +129,12 @@ JournalStore::SaveResult JournalStore::save(int number, const biteclock::Journal
         result.error = QStringLiteral("The folder could not be created.");
         return result;
     }
+    const QByteArray path = QFile::encodeName(filePath(number));
+    if (struct stat name{}; ::lstat(path.constData(), &name) == 0 && S_ISLNK(name.st_mode)) {
+        result.refusedLink = true;
+        result.error = linkDescription(path) + QStringLiteral(" It was left as it is.");
+        return result;
+    }
     const std::string bytes = biteclock::writeJournalFile(entry);
     const SafeFileResult written =
         writeFileSafely(filePath(number), QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -79,17 +147,51 @@ JournalStore::SaveResult JournalStore::save(int number, const biteclock::Journal
 }
 
 int JournalStore::lastEntryNumber() const {
-    const QStringList names =
-        QDir(folder_).entryList({QStringLiteral("jour*.dat")}, QDir::Files | QDir::NoDotAndDotDot);
-    int last = 0;
-    for (const QString& name : names) {
-        const QString digits = name.mid(4, name.size() - 8);
-        // Only the names this program writes count: "jour007.dat" is not entry 7's file.
-        if (const auto number = parseEntryNumber(digits); number && fileName(*number) == name) {
-            last = std::max(last, *number);
+    const std::vector<int> numbers = list().numbers;
+    return numbers.empty() ? 0 : numbers.back();
+}
+
+JournalStore::Listing JournalStore::list() const {
+    Listing listing;
+    const QByteArray path = QFile::encodeName(folder_);
+    struct stat folder {};
+    if (::lstat(path.constData(), &folder) != 0) {
+        // Not there (yet): a journal with no entries.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            listing.error = systemError(errno);
+        }
+        return listing;
+    }
+    DIR* dir = ::opendir(path.constData());
+    if (dir == nullptr) {
+        listing.error = systemError(errno);
+        return listing;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (item == nullptr) {
+            if (errno != 0) {
+                listing.error = systemError(errno);
+            }
+            break;
+        }
+        const std::string_view name(item->d_name);
+        if (name.size() < 9 || name.substr(0, 4) != "jour" || name.substr(name.size() - 4) != ".dat") {
+            continue;
+        }
+        // Only the names the journal writes: "jour007.dat" is not entry 7's file.
+        const auto number = parseEntryNumber(QString::fromLatin1(name.substr(4, name.size() - 8)));
+        if (number && fileName(*number).toLatin1() == QByteArrayView(name)) {
+            listing.numbers.push_back(*number);
         }
     }
-    return last;
+    ::closedir(dir);
+    if (!listing.error.isEmpty()) {
+        listing.numbers.clear();
+    }
+    std::sort(listing.numbers.begin(), listing.numbers.end());
+    return listing;
 }
 
 QString JournalStore::deletedFolder() const {

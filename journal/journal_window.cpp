@@ -135,6 +135,14 @@ void JournalWindow::Form_Load() {
     setTips(tipsShown_);
     currentEntry_ = parseEntryNumber(Text8->text()).value_or(kFirstEntryNumber);
     Text8->setText(QString::number(currentEntry_));
+    // A folder that cannot be read would otherwise look like an empty journal.
+    if (const QString error = store_.list().error; !error.isEmpty()) {
+        notify({QStringLiteral("Journal Folder Not Read"),
+                QStringLiteral("The journal folder\n%1\ncannot be read: %2\n\nIts entries cannot be shown "
+                               "or saved until it can be read.")
+                    .arg(QDir::toNativeSeparators(store_.folder()), error),
+                JournalNotice::Icon::Critical});
+    }
     readdata();
 }
 
@@ -245,6 +253,7 @@ void JournalWindow::readEntryIntoFields() {
         }
         return;
     case JournalStore::ReadStatus::Unreadable:
+    case JournalStore::ReadStatus::Link:
         Text8->setText(QString::number(currentEntry_));
         new_entry();
         presetMonthAndYear();
@@ -316,6 +325,16 @@ bool JournalWindow::saveUnder(int number) {
         }
     }
     const JournalStore::SaveResult saved = store_.save(number, fields());
+    if (saved.refusedLink) {
+        notify({QStringLiteral("Entry Not Saved"),
+                QStringLiteral("Journal entry %1 was not saved: its file\n%2\nis a link, and the journal "
+                               "writes only its own files.\n\n%3\n\nThe entry is still in the window. Move "
+                               "the link out of the journal folder, or save the entry under another number.")
+                    .arg(number)
+                    .arg(store_.filePath(number), saved.error),
+                JournalNotice::Icon::Critical});
+        return false;
+    }
     if (!saved.saved) {
         notify({QStringLiteral("Entry Not Saved"),
                 QStringLiteral("Journal entry %1 could not be saved in the journal folder\n%2\n\n%3\n\nThe "

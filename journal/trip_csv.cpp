@@ -77,7 +77,7 @@ std::vector<std::string> tripsCsvColumns() {
     return columns;
 }
 
-std::string tripsCsv(const std::vector<TripRecord>& trips, CsvUserText mode) {
+std::string tripsCsvHeader() {
     std::string out;
     const std::vector<std::string> columns = tripsCsvColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -85,36 +85,45 @@ std::string tripsCsv(const std::vector<TripRecord>& trips, CsvUserText mode) {
         out += columns[i];
     }
     out += "\r\n";
+    return out;
+}
+
+std::string tripsCsv(const std::vector<TripRecord>& trips, CsvUserText mode) {
+    std::string out = tripsCsvHeader();
     for (const TripRecord& trip : trips) {
-        out += std::to_string(trip.number);
-        out += ',';
-        biteclock::appendCsvField(out, tripStatusName(trip.status));
-        out += ',';
-        biteclock::appendCsvField(out, trip.error.toStdString());
-        out += ',';
-        if (trip.date) {
-            out += biteclock::isoDate(*trip.date);
-            out += ',';
-            out += biteclock::weekdayName(biteclock::weekdayNumber(*trip.date));
-        } else {
-            out += ',';
-        }
-        out += ',';
-        if (const auto& a = trip.almanac) {
-            out += std::to_string(a->moonAge) + ',' + std::to_string(a->rating) + ',';
-            biteclock::appendCsvField(out, a->ratingText);
-            for (const std::string* period : {&a->upperMajor, &a->lowerMajor, &a->riseMinor, &a->setMinor}) {
-                out += ',';
-                biteclock::appendCsvField(out, periodField(*period));
-            }
-        } else {
-            out += ",,,,,,";
-        }
-        for (const TripFileColumn& column : kTripFileColumns) {
-            out += ',';
-            biteclock::appendCsvField(out, userCsvText(trip.entry.*column.field, mode));
-        }
-        out += "\r\n";
+        appendTripCsvRow(out, trip, mode);
     }
     return out;
+}
+
+void appendTripCsvRow(std::string& out, const TripRecord& trip, CsvUserText mode) {
+    out += std::to_string(trip.number);
+    out += ',';
+    biteclock::appendCsvField(out, tripStatusName(trip.status));
+    out += ',';
+    biteclock::appendCsvField(out, trip.error.toStdString());
+    out += ',';
+    if (trip.date) {
+        out += biteclock::isoDate(*trip.date);
+        out += ',';
+        out += biteclock::weekdayName(biteclock::weekdayNumber(*trip.date));
+    } else {
+        out += ',';
+    }
+    out += ',';
+    if (const auto& a = trip.almanac) {
+        out += std::to_string(a->moonAge) + ',' + std::to_string(a->rating) + ',';
+        biteclock::appendCsvField(out, a->ratingText);
+        for (const std::string* period : {&a->upperMajor, &a->lowerMajor, &a->riseMinor, &a->setMinor}) {
+            out += ',';
+            biteclock::appendCsvField(out, periodField(*period));
+        }
+    } else {
+        out += ",,,,,,";
+    }
+    for (const TripFileColumn& column : kTripFileColumns) {
+        out += ',';
+        biteclock::appendCsvField(out, userCsvText(trip.entry.*column.field, mode));
+    }
+    out += "\r\n";
 }

@@ -51,6 +51,9 @@ std::string userCsvText(std::string_view text, CsvUserText mode);
 /// a comma, a double quote, a line break or blanks at either end are quoted, their quotes doubled;
 /// line breaks inside a field are kept as they are.
 std::string tripsCsv(const std::vector<TripRecord>& trips, CsvUserText mode = CsvUserText::Guarded);
+/// The header row of tripsCsv, and one trip's row, for writing the CSV a trip at a time.
+std::string tripsCsvHeader();
+void appendTripCsvRow(std::string& out, const TripRecord& trip, CsvUserText mode = CsvUserText::Guarded);
 
 /// The header row's names, in column order.
 std::vector<std::string> tripsCsvColumns();

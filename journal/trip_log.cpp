@@ -7,7 +7,6 @@
 #include "trip_date_check.h"
 #include "vector_state.h"
 
-#include <QDir>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -87,23 +86,36 @@ std::optional<TripRecord> readRecord(const JournalStore& store, int number) {
     return record;
 }
 
-/// The entry numbers that have a file (or anything else under an entry's name), in order.
-std::vector<int> entryNumbers(const QString& folder) {
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("jour*.dat")},
-                               QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    std::vector<int> numbers;
-    numbers.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names) {
-        // Only the names the journal writes: "jour007.dat" is not entry 7's file.
-        const auto number = parseEntryNumber(name.mid(4, name.size() - 8));
-        if (number && JournalStore::fileName(*number) == name) {
-            numbers.push_back(*number);
+/// The almanac of each distinct date, computed in date order so that the context's tables and moon
+/// days carry over from one date to the next.
+class DateAlmanacs {
+public:
+    DateAlmanacs(std::vector<DateSerial> dates, const TripPlace& place)
+        : dates_(std::move(dates)) {
+        std::sort(dates_.begin(), dates_.end());
+        dates_.erase(std::unique(dates_.begin(), dates_.end()), dates_.end());
+        almanacs_.reserve(dates_.size());
+        // Reading the folder can leave the vector registers in a state that slows every sine after it.
+        releaseUpperVectorState();
+        AlmanacDay day = placeContext(place);
+        for (const DateSerial date : dates_) {
+            almanacs_.push_back(computeAlmanac(day, place, date));
         }
     }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
+
+    /// The almanac of a date given to the constructor; none for another.
+    const TripAlmanac* find(DateSerial date) const {
+        const auto at = std::lower_bound(dates_.begin(), dates_.end(), date);
+        if (at == dates_.end() || *at != date) {
+            return nullptr;
+        }
+        return &almanacs_[static_cast<std::size_t>(at - dates_.begin())];
+    }
+
+private:
+    std::vector<DateSerial> dates_;
+    std::vector<TripAlmanac> almanacs_;
+};
 
 } // namespace
 
@@ -112,40 +124,59 @@ TripAlmanac tripAlmanac(const TripPlace& place, DateSerial date) {
     return computeAlmanac(day, place, date);
 }
 
-std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place) {
+TripLog loadTripLog(const QString& folder, const TripPlace& place) {
     const JournalStore store(folder);
-    std::vector<TripRecord> records;
-    for (const int number : entryNumbers(folder)) {
-        if (auto record = readRecord(store, number)) {
-            records.push_back(std::move(*record));
-        }
-    }
-
-    // The dates of a log repeat: each distinct date is computed once, in date order, so that the
-    // context's tables and moon days carry over from one date to the next.
+    JournalStore::Listing listing = store.list();
+    TripLog log;
+    log.folderError = std::move(listing.error);
     std::vector<DateSerial> dates;
-    for (const TripRecord& r : records) {
-        if (r.date) {
-            dates.push_back(*r.date);
+    for (const int number : listing.numbers) {
+        if (auto record = readRecord(store, number)) {
+            if (record->date) {
+                dates.push_back(*record->date);
+            }
+            log.trips.push_back(std::move(*record));
         }
     }
-    std::sort(dates.begin(), dates.end());
-    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-    std::vector<TripAlmanac> almanacs;
-    almanacs.reserve(dates.size());
-    // Reading the folder can leave the vector registers in a state that slows every sine after it.
-    releaseUpperVectorState();
-    AlmanacDay day = placeContext(place);
-    for (const DateSerial date : dates) {
-        almanacs.push_back(computeAlmanac(day, place, date));
-    }
-    for (TripRecord& r : records) {
+    const DateAlmanacs almanacs(std::move(dates), place);
+    for (TripRecord& r : log.trips) {
         if (r.date) {
-            const auto at = std::lower_bound(dates.begin(), dates.end(), *r.date) - dates.begin();
-            r.almanac = almanacs[static_cast<std::size_t>(at)];
+            r.almanac = *almanacs.find(*r.date);
         }
     }
-    return records;
+    return log;
+}
+
+std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place) {
+    return loadTripLog(folder, place).trips;
+}
+
+bool visitTrips(const QString& folder, const std::vector<int>& numbers, const TripPlace& place,
+                const std::function<bool(const TripRecord&)>& visit) {
+    const JournalStore store(folder);
+    // The dates first, so that they are computed in date order as loadTripLog computes them.
+    std::vector<DateSerial> dates;
+    for (const int number : numbers) {
+        if (const auto record = readRecord(store, number); record && record->date) {
+            dates.push_back(*record->date);
+        }
+    }
+    const DateAlmanacs almanacs(std::move(dates), place);
+    for (const int number : numbers) {
+        auto record = readRecord(store, number);
+        if (!record) {
+            continue; // gone since it was listed
+        }
+        if (record->date) {
+            // A file changed since its date was read has its date computed on its own.
+            const TripAlmanac* known = almanacs.find(*record->date);
+            record->almanac = known != nullptr ? *known : tripAlmanac(place, *record->date);
+        }
+        if (!visit(*record)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<TripRecord> readTrip(const QString& folder, int number, const TripPlace& place) {
@@ -171,6 +202,8 @@ std::string tripStatusName(JournalStore::ReadStatus status) {
         return "too large";
     case JournalStore::ReadStatus::Unreadable:
         return "unreadable";
+    case JournalStore::ReadStatus::Link:
+        return "link";
     }
     return "unreadable";
 }

@@ -8,6 +8,7 @@
 #include "observer.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,8 @@ struct TripAlmanac {
 /// One journal file as the trips list shows it.
 struct TripRecord {
     int number = 0; ///< entry number: the file jour<number>.dat
-    JournalStore::ReadStatus status = JournalStore::ReadStatus::Read; ///< Read, Damaged, TooLarge, Unreadable
+    JournalStore::ReadStatus status =
+        JournalStore::ReadStatus::Read;        ///< Read, Damaged, TooLarge, Unreadable, Link
     QString error;                             ///< why an unreadable file could not be read
     biteclock::JournalEntry entry;             ///< the fields as far as the file was read
     std::optional<biteclock::DateSerial> date; ///< when day, month and year read as a date 1901-2200
@@ -48,15 +50,28 @@ struct TripPlace {
     biteclock::ClockDesignators designators; ///< the AM and PM of the period texts
 };
 
-/// Every jour<N>.dat file in the folder (N 1 to 32767), in entry-number order, damaged ones included.
-/// Files are only read, never written. A folder that does not exist has no trips. Each distinct date
-/// is computed once.
+/// The trips of a journal folder, or why the folder could not be read.
+struct TripLog {
+    std::vector<TripRecord> trips;
+    QString folderError; ///< empty when the folder was read or is not there (a journal with no trips)
+};
+
+/// Every jour<N>.dat file in the folder (N 1 to 32767), in entry-number order, damaged ones and links
+/// included. Files are only read, never written. A folder that does not exist has no trips; one that
+/// cannot be read has none and says why. Each distinct date is computed once.
+TripLog loadTripLog(const QString& folder, const TripPlace& place);
+/// The trips of loadTripLog, for a folder known to be readable.
 std::vector<TripRecord> readTripLog(const QString& folder, const TripPlace& place);
+/// The trips of `numbers` (from JournalStore::list()) as loadTripLog gives them, handed to `visit`
+/// one at a time in that order, so that no more than one entry's text is held at once; each file is
+/// read twice (for its date first). Stops when `visit` returns false, and is false then.
+bool visitTrips(const QString& folder, const std::vector<int>& numbers, const TripPlace& place,
+                const std::function<bool(const TripRecord&)>& visit);
 /// One entry again (after a save in the journal window); none when it has no file.
 std::optional<TripRecord> readTrip(const QString& folder, int number, const TripPlace& place);
 
 /// The almanac of one date (1901 to 2200) at the place, as the main window shows that date.
 TripAlmanac tripAlmanac(const TripPlace& place, biteclock::DateSerial date);
 
-/// "read", "damaged", "too large" or "unreadable".
+/// "read", "damaged", "too large", "unreadable" or "link".
 std::string tripStatusName(JournalStore::ReadStatus status);

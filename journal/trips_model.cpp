@@ -54,6 +54,8 @@ QString statusNote(const TripRecord& trip) {
         return QStringLiteral("File larger than 1 MB");
     case JournalStore::ReadStatus::Unreadable:
         return QStringLiteral("Unreadable file");
+    case JournalStore::ReadStatus::Link:
+        return QStringLiteral("Link, not read");
     case JournalStore::ReadStatus::Missing:
     case JournalStore::ReadStatus::Read:
         break;
@@ -74,6 +76,8 @@ QString statusExplanation(const TripRecord& trip) {
             .arg(file);
     case JournalStore::ReadStatus::Unreadable:
         return QStringLiteral("The file %1 could not be read: %2").arg(file, trip.error);
+    case JournalStore::ReadStatus::Link:
+        return QStringLiteral("%1 is not read: %2").arg(file, trip.error);
     case JournalStore::ReadStatus::Missing:
     case JournalStore::ReadStatus::Read:
         break;
@@ -239,8 +243,10 @@ QString TripsModel::displayText(const TripRecord& trip, int column) const {
         return trip.almanac ? fromUtf8(trip.almanac->ratingText) : QString();
     case NotesColumn: {
         const QString note = statusNote(trip);
-        const QString text =
-            trip.status == JournalStore::ReadStatus::Unreadable ? trip.error : firstNotesLine(trip);
+        const QString text = trip.status == JournalStore::ReadStatus::Unreadable ||
+                                     trip.status == JournalStore::ReadStatus::Link
+                                 ? trip.error
+                                 : firstNotesLine(trip);
         if (note.isEmpty()) {
             return text;
         }

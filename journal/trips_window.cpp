@@ -120,7 +120,9 @@ void TripsWindow::reload() {
                           : std::nullopt;
 
     const TripPlace place = place_();
-    model_->setTrips(readTripLog(folder_, place));
+    TripLog log = loadTripLog(folder_, place);
+    folderError_ = std::move(log.folderError);
+    model_->setTrips(std::move(log.trips));
     readFor_ = keyOf(place);
     ++reloadCount_;
     selectEntries(selected, currentNumber);
@@ -128,6 +130,13 @@ void TripsWindow::reload() {
         fitColumns();
     }
     showStatus(QString());
+    if (!folderError_.isEmpty()) {
+        messages_.show(QStringLiteral("Journal Folder Not Read"),
+                       QStringLiteral("The journal folder\n%1\ncannot be read: %2\n\nIts trips cannot be "
+                                      "listed until it can be read. Click Reload to try again.")
+                           .arg(QDir::toNativeSeparators(folder_), folderError_),
+                       MessageService::Icon::Critical, MessageService::Buttons::Ok, this);
+    }
 }
 
 void TripsWindow::placeMaybeChanged() {
@@ -450,7 +459,10 @@ void TripsWindow::updateActions() {
 }
 
 void TripsWindow::updatePlaceholder() {
-    if (model_->rowCount() == 0) {
+    if (!folderError_.isEmpty()) {
+        placeholder_->setText(QStringLiteral("The journal folder cannot be read.\n\n%1\n%2")
+                                  .arg(QDir::toNativeSeparators(folder_), folderError_));
+    } else if (model_->rowCount() == 0) {
         placeholder_->setText(QStringLiteral("No trips in the journal yet.\n\nTrips saved in the Fishing "
                                              "Journal appear here, with the Moon and "
                                              "the fishing prediction of their dates."));

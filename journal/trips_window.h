@@ -146,6 +146,7 @@ private:
     bool columnsFitted_ = false;
     bool statsStale_ = true;
     int reloadCount_ = 0;
+    QString folderError_; ///< why the folder could not be read at the last reading
 
     TripsModel* model_ = nullptr;
     TripsFilter* filter_ = nullptr;

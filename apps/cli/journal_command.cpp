@@ -15,6 +15,7 @@ namespace biteclock::cli {
 namespace {
 
 constexpr int kWriteFailed = 1;
+constexpr int kReadFailed = 1;
 constexpr int kBadInput = 2;
 
 std::string trimmedBlanks(std::string_view text) {
@@ -129,71 +130,143 @@ int writeStandardOutput(const std::string& text, std::ostream& out, std::ostream
     return 0;
 }
 
-} // namespace
+/// The trips a list or an export writes, read one at a time.
+struct TripsToWrite {
+    const QString& folder;
+    const std::vector<int>& numbers; ///< the entry numbers the folder was found to have
+    const TripPlace& place;
+    CsvUserText userText = CsvUserText::Guarded; ///< how the texts typed into the entries are written
+};
 
-std::string journalListText(const std::vector<TripRecord>& trips) {
-    std::string out = "Entry  Date        Day  Age  Prediction  Major above  Major below  Minor rise  Minor "
-                      "set   Catch       "
-                      "Fish    Trip time\n";
-    for (const TripRecord& trip : trips) {
-        std::string line = rightAligned(std::to_string(trip.number), 5) + "  ";
-        if (trip.date) {
-            line +=
-                isoDate(*trip.date) + "  " + std::string(weekdayName(weekdayNumber(*trip.date)).substr(0, 3));
-        } else {
-            line += padded("no date", 15);
-        }
-        line += "  ";
-        if (const auto& a = trip.almanac) {
-            line += rightAligned(std::to_string(a->moonAge), 3) + "  " + padded(a->ratingText, 10) + "  " +
-                    padded(trimmedBlanks(a->upperMajor), 11) + "  " +
-                    padded(trimmedBlanks(a->lowerMajor), 11) + "  " +
-                    padded(trimmedBlanks(a->riseMinor), 10) + "  " + padded(trimmedBlanks(a->setMinor), 10);
-        } else {
-            line += std::string(3 + 2 + 10 + 2 + 11 + 2 + 11 + 2 + 10 + 2 + 10, ' ');
-        }
-        line += "  " + padded(terminalSafe(trip.entry.catchRating), 10) + "  " +
-                padded(terminalSafe(trip.entry.quantity), 6) + "  " + terminalSafe(trip.entry.tripTime);
-        const std::string note = statusNote(trip);
-        if (!note.empty()) {
-            line += "  " + note;
-        }
-        while (!line.empty() && line.back() == ' ') {
-            line.pop_back();
-        }
-        out += line + '\n';
+/// Writes the list to `out` a trip at a time, so that memory does not grow with the journal.
+int listTrips(const TripsToWrite& trips, OutputFormat format, const std::string& folderName,
+              std::ostream& out, std::ostream& err) {
+    const auto write = [&out](const std::string& text) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return static_cast<bool>(out);
+    };
+    bool any = false;
+    bool whole = format != OutputFormat::Csv || write(tripsCsvHeader());
+    whole = whole && visitTrips(trips.folder, trips.numbers, trips.place, [&](const TripRecord& trip) {
+                std::string text;
+                switch (format) {
+                case OutputFormat::Text:
+                    text =
+                        any ? journalListTextLine(trip) : journalListTextHeader() + journalListTextLine(trip);
+                    break;
+                case OutputFormat::Json:
+                    text = journalListJsonLine(trip);
+                    break;
+                case OutputFormat::Csv:
+                    appendTripCsvRow(text, trip, trips.userText);
+                    break;
+                }
+                any = true;
+                return write(text);
+            });
+    if (whole && !any && format == OutputFormat::Text) {
+        write("No journal entries in " + terminalSafe(folderName) + "\n");
     }
-    return out;
+    if (!whole || !out.flush()) {
+        err << "biteclock-cli: the output could not be written\n";
+        return kWriteFailed;
+    }
+    return 0;
 }
 
-std::string journalListJson(const std::vector<TripRecord>& trips) {
-    std::string out;
-    for (const TripRecord& trip : trips) {
-        out += "{\"entry\":" + std::to_string(trip.number);
-        appendKey(out, "status");
-        appendJsonString(out, tripStatusName(trip.status));
-        appendKey(out, "error");
-        appendJsonString(out, trip.error.toStdString());
-        const auto& a = trip.almanac;
-        appendTextOrNull(out, "date", trip.date ? std::optional(isoDate(*trip.date)) : std::nullopt);
-        appendTextOrNull(out, "weekday",
-                         trip.date ? std::optional(std::string(weekdayName(weekdayNumber(*trip.date))))
-                                   : std::nullopt);
-        appendNumberOrNull(out, "moon_age", a ? std::optional<double>(a->moonAge) : std::nullopt);
-        appendNumberOrNull(out, "moon_picture", a ? std::optional<double>(a->moonPictureId) : std::nullopt);
-        appendNumberOrNull(out, "rating", a ? std::optional<double>(a->rating) : std::nullopt);
-        appendTextOrNull(out, "prediction", a ? std::optional(a->ratingText) : std::nullopt);
-        appendTextOrNull(out, "upper_major", a ? std::optional(trimmedBlanks(a->upperMajor)) : std::nullopt);
-        appendTextOrNull(out, "lower_major", a ? std::optional(trimmedBlanks(a->lowerMajor)) : std::nullopt);
-        appendTextOrNull(out, "rise_minor", a ? std::optional(trimmedBlanks(a->riseMinor)) : std::nullopt);
-        appendTextOrNull(out, "set_minor", a ? std::optional(trimmedBlanks(a->setMinor)) : std::nullopt);
-        appendNumberOrNull(out, "utc_offset", a ? std::optional(a->utcOffsetHours) : std::nullopt);
-        for (const TripFileColumn& f : kTripFileColumns) {
-            appendKey(out, f.name);
-            appendJsonString(out, trip.entry.*f.field);
-        }
-        out += "}\n";
+/// Writes the CSV file a trip at a time, whole or not at all: an older file of that name stays as it
+/// was until the new one is complete.
+int exportTrips(const TripsToWrite& trips, const std::string& output, std::ostream& err) {
+    // The name's own bytes: a name that is not UTF-8 must not be turned into another one.
+    SafeFileWriter file(QByteArray::fromStdString(output));
+    std::string piece = tripsCsvHeader();
+    const auto write = [&file, &piece] {
+        return file.write(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+    };
+    if (write()) {
+        visitTrips(trips.folder, trips.numbers, trips.place, [&](const TripRecord& trip) {
+            piece.clear();
+            appendTripCsvRow(piece, trip, trips.userText);
+            return write();
+        });
     }
+    const SafeFileResult written = file.finish();
+    if (!written.written) {
+        err << "biteclock-cli: " << terminalSafe(output)
+            << " could not be written: " << terminalSafe(written.reason.toStdString()) << '\n';
+        return kWriteFailed;
+    }
+    return 0;
+}
+
+/// A journal folder that is there but cannot be listed: never taken for an empty journal.
+int folderNotRead(const std::string& folderName, const QString& error, std::ostream& err) {
+    err << "biteclock-cli: the journal folder " << quotedForTerminal(folderName)
+        << " cannot be read: " << terminalSafe(error.toStdString()) << '\n';
+    return kReadFailed;
+}
+
+} // namespace
+
+std::string journalListTextHeader() {
+    return "Entry  Date        Day  Age  Prediction  Major above  Major below  Minor rise  Minor "
+           "set   Catch       "
+           "Fish    Trip time\n";
+}
+
+std::string journalListTextLine(const TripRecord& trip) {
+    std::string line = rightAligned(std::to_string(trip.number), 5) + "  ";
+    if (trip.date) {
+        line += isoDate(*trip.date) + "  " + std::string(weekdayName(weekdayNumber(*trip.date)).substr(0, 3));
+    } else {
+        line += padded("no date", 15);
+    }
+    line += "  ";
+    if (const auto& a = trip.almanac) {
+        line += rightAligned(std::to_string(a->moonAge), 3) + "  " + padded(a->ratingText, 10) + "  " +
+                padded(trimmedBlanks(a->upperMajor), 11) + "  " + padded(trimmedBlanks(a->lowerMajor), 11) +
+                "  " + padded(trimmedBlanks(a->riseMinor), 10) + "  " +
+                padded(trimmedBlanks(a->setMinor), 10);
+    } else {
+        line += std::string(3 + 2 + 10 + 2 + 11 + 2 + 11 + 2 + 10 + 2 + 10, ' ');
+    }
+    line += "  " + padded(terminalSafe(trip.entry.catchRating), 10) + "  " +
+            padded(terminalSafe(trip.entry.quantity), 6) + "  " + terminalSafe(trip.entry.tripTime);
+    const std::string note = statusNote(trip);
+    if (!note.empty()) {
+        line += "  " + note;
+    }
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line + '\n';
+}
+
+std::string journalListJsonLine(const TripRecord& trip) {
+    std::string out = "{\"entry\":" + std::to_string(trip.number);
+    appendKey(out, "status");
+    appendJsonString(out, tripStatusName(trip.status));
+    appendKey(out, "error");
+    appendJsonString(out, trip.error.toStdString());
+    const auto& a = trip.almanac;
+    appendTextOrNull(out, "date", trip.date ? std::optional(isoDate(*trip.date)) : std::nullopt);
+    appendTextOrNull(out, "weekday",
+                     trip.date ? std::optional(std::string(weekdayName(weekdayNumber(*trip.date))))
+                               : std::nullopt);
+    appendNumberOrNull(out, "moon_age", a ? std::optional<double>(a->moonAge) : std::nullopt);
+    appendNumberOrNull(out, "moon_picture", a ? std::optional<double>(a->moonPictureId) : std::nullopt);
+    appendNumberOrNull(out, "rating", a ? std::optional<double>(a->rating) : std::nullopt);
+    appendTextOrNull(out, "prediction", a ? std::optional(a->ratingText) : std::nullopt);
+    appendTextOrNull(out, "upper_major", a ? std::optional(trimmedBlanks(a->upperMajor)) : std::nullopt);
+    appendTextOrNull(out, "lower_major", a ? std::optional(trimmedBlanks(a->lowerMajor)) : std::nullopt);
+    appendTextOrNull(out, "rise_minor", a ? std::optional(trimmedBlanks(a->riseMinor)) : std::nullopt);
+    appendTextOrNull(out, "set_minor", a ? std::optional(trimmedBlanks(a->setMinor)) : std::nullopt);
+    appendNumberOrNull(out, "utc_offset", a ? std::optional(a->utcOffsetHours) : std::nullopt);
+    for (const TripFileColumn& f : kTripFileColumns) {
+        appendKey(out, f.name);
+        appendJsonString(out, trip.entry.*f.field);
+    }
+    out += "}\n";
     return out;
 }
 
@@ -221,58 +294,40 @@ std::string journalStatsJson(const TripStats& stats) {
 int runJournal(const JournalCommand& command, const std::string& folderName,
                const std::function<std::optional<TripPlace>()>& place, std::ostream& out, std::ostream& err) {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(folderName));
-    const QFileInfo info(folder);
-    if (command.folder && !info.isDir()) {
+    if (command.folder && !QFileInfo(folder).isDir()) {
         err << "biteclock-cli: --folder: " << quotedForTerminal(folderName) << " is not a folder\n";
         return kBadInput;
     }
-    if (info.isDir() && (!info.isReadable() || !info.isExecutable())) {
-        err << "biteclock-cli: the journal folder " << quotedForTerminal(folderName) << " cannot be read\n";
-        return kBadInput;
+    // Listed before the place is asked for, so that a folder that cannot be read is the one error.
+    const JournalStore::Listing listing = JournalStore(folder).list();
+    if (!listing.error.isEmpty()) {
+        return folderNotRead(folderName, listing.error, err);
     }
 
     const auto at = place();
     if (!at) {
         return kBadInput;
     }
-    const std::vector<TripRecord> trips = readTripLog(folder, *at);
+    const TripsToWrite trips{folder, listing.numbers, *at,
+                             command.rawCsv ? CsvUserText::Exact : CsvUserText::Guarded};
     switch (command.action) {
     case JournalCommand::Action::List:
-        switch (command.format) {
-        case OutputFormat::Text:
-            if (trips.empty()) {
-                return writeStandardOutput("No journal entries in " + terminalSafe(folderName) + "\n", out,
-                                           err);
-            }
-            return writeStandardOutput(journalListText(trips), out, err);
-        case OutputFormat::Json:
-            return writeStandardOutput(journalListJson(trips), out, err);
-        case OutputFormat::Csv:
-            return writeStandardOutput(tripsCsv(trips), out, err);
-        }
-        break;
+        return listTrips(trips, command.format, folderName, out, err);
     case JournalCommand::Action::Stats: {
-        const TripStats stats = tripStats(trips);
+        TripLog log = loadTripLog(folder, *at);
+        if (!log.folderError.isEmpty()) {
+            return folderNotRead(folderName, log.folderError, err);
+        }
+        const TripStats stats = tripStats(log.trips);
         return writeStandardOutput(command.format == OutputFormat::Json ? journalStatsJson(stats)
                                                                         : journalStatsText(stats),
                                    out, err);
     }
-    case JournalCommand::Action::Export: {
-        const std::string csv = tripsCsv(trips, command.rawCsv ? CsvUserText::Exact : CsvUserText::Guarded);
+    case JournalCommand::Action::Export:
         if (command.output == "-") {
-            return writeStandardOutput(csv, out, err);
+            return listTrips(trips, OutputFormat::Csv, folderName, out, err);
         }
-        // The name's own bytes: a name that is not UTF-8 must not be turned into another one.
-        const SafeFileResult written =
-            writeFileSafely(QByteArray::fromStdString(command.output),
-                            QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
-        if (!written.written) {
-            err << "biteclock-cli: " << terminalSafe(command.output)
-                << " could not be written: " << terminalSafe(written.reason.toStdString()) << '\n';
-            return kWriteFailed;
-        }
-        return 0;
-    }
+        return exportTrips(trips, command.output, err);
     }
     return 0;
 }

@@ -13,15 +13,17 @@ namespace biteclock::cli {
 
 /// Runs "journal list|export|stats" over `folder` (the command's, else Biteclock's), each trip's date
 /// computed at the place `place` gives (none after its line on `err`), asked once the folder is
-/// found good. Output to `out`, one line per problem to `err`; the exit code: 0 done, 1 the output
-/// or the CSV file could not be written, 2 bad input (the folder or the place).
+/// found good. Output to `out`, one line per problem to `err`; the exit code: 0 done, 1 the journal
+/// folder could not be read or the output or the CSV file could not be written (the CSV file is then
+/// left as it was), 2 bad input (the folder option or the place).
 int runJournal(const JournalCommand& command, const std::string& folder,
                const std::function<std::optional<TripPlace>()>& place, std::ostream& out, std::ostream& err);
 
-/// The trips as the list shows them: a header and one aligned line a trip (text), one JSON object a
-/// trip (JSON Lines), or the CSV of tripsCsv.
-std::string journalListText(const std::vector<TripRecord>& trips);
-std::string journalListJson(const std::vector<TripRecord>& trips);
+/// A trip as the list shows it: one aligned line under the header (text), or one JSON object (JSON
+/// Lines); the CSV is that of tripsCsv.
+std::string journalListTextHeader();
+std::string journalListTextLine(const TripRecord& trip);
+std::string journalListJsonLine(const TripRecord& trip);
 
 /// The statistics as a table per grouping (text) or one JSON object.
 std::string journalStatsText(const TripStats& stats);

@@ -14,8 +14,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace biteclock::cli {
 namespace {
@@ -276,6 +281,33 @@ TEST_F(CliJournal, StatsGiveTheGroupsOfTheTrips) {
     }
 }
 
+// A link under an entry's name is listed as a link; what it points to never reaches the output.
+TEST_F(CliJournal, ALinkedEntryIsListedAsALinkAndNotFollowed) {
+    ASSERT_TRUE(writeTrips(folderPath, generatedTrips(2)));
+    const QString secrets = temp.filePath(QStringLiteral("passwd"));
+    {
+        QFile file(secrets);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n");
+    }
+    ASSERT_TRUE(QFile::link(secrets, folderPath + QStringLiteral("/jour3.dat")));
+
+    const auto json = runWith(args(journal("list", {"--format", "json"}), kAuckland));
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out.find("root:x"), std::string::npos) << json.out;
+    const auto rows = jsonLines(json.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(text(rows[2], "status"), "link");
+    EXPECT_NE(text(rows[2], "error").find(secrets.toStdString()), std::string::npos)
+        << text(rows[2], "error");
+    EXPECT_EQ(text(rows[2], "notes"), "");
+
+    const auto list = runWith(args(journal("list"), kAuckland));
+    EXPECT_EQ(list.out.find("root:x"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("    3  no date"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("[link: "), std::string::npos) << list.out;
+}
+
 // Without --folder the journal is the one the environment names: Biteclock's own.
 TEST_F(CliJournal, TheDefaultFolderIsBiteclocksJournal) {
     const auto trips = generatedTrips(5, 6);
@@ -358,6 +390,56 @@ TEST_F(CliJournal, AnExportThatCannotBeWrittenIsExitOne) {
     EXPECT_EQ(err.str(), "biteclock-cli: the output could not be written\n");
 }
 
+// A journal folder that is there but cannot be read is an error naming it, never an empty journal:
+// the list prints nothing and an older export stays as it was.
+TEST_F(CliJournal, AJournalFolderThatCannotBeReadIsExitOneAndKeepsTheOlderExport) {
+    const std::string target = temp.filePath(QStringLiteral("trips.csv")).toStdString();
+    const std::string older = "entry,status\r\n1,read\r\n";
+    {
+        QFile file(QString::fromStdString(target));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(older.data(), static_cast<qint64>(older.size()));
+    }
+    const auto expectRefused = [&](const std::string& named) {
+        const auto exported = runWith(args(journal("export", {"--output", target}), kAuckland));
+        EXPECT_EQ(exported.exitCode, 1) << exported.err;
+        EXPECT_EQ(exported.err.rfind("biteclock-cli: the journal folder ", 0), 0u) << exported.err;
+        EXPECT_NE(exported.err.find(named), std::string::npos) << exported.err;
+        EXPECT_EQ(std::count(exported.err.begin(), exported.err.end(), '\n'), 1) << exported.err;
+        EXPECT_EQ(bytesOf(target), older);
+        const auto list = runWith(args(journal("list"), kAuckland));
+        EXPECT_EQ(list.exitCode, 1) << list.err;
+        EXPECT_EQ(list.out, "");
+    };
+    // The default folder taken by a file, or a link to itself.
+    CliEnvironment env = testing::fixedEnvironment();
+    {
+        QFile file(folderPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    env.journalFolder = [this] { return folder; };
+    const auto run = runWith(args({"journal", "export", "--output", target}, kAuckland), env);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find(folder), std::string::npos) << run.err;
+    EXPECT_EQ(bytesOf(target), older);
+    ASSERT_TRUE(QFile::remove(folderPath));
+    ASSERT_TRUE(QFile::link(folderPath, folderPath));
+    const auto looped = runWith(args({"journal", "list"}, kAuckland), env);
+    EXPECT_EQ(looped.exitCode, 1) << looped.err;
+    EXPECT_EQ(looped.out, "");
+    EXPECT_NE(looped.err.find(folder), std::string::npos) << looped.err;
+    ASSERT_TRUE(QFile::remove(folderPath));
+
+    // A folder without read permission; the superuser reads it all the same.
+    ASSERT_TRUE(writeTrips(folderPath, generatedTrips(3)));
+    ASSERT_TRUE(QFile::setPermissions(folderPath, QFileDevice::Permissions()));
+    if (::geteuid() != 0) {
+        expectRefused(folder);
+    }
+    ASSERT_TRUE(QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
+}
+
 // On a full disk the older file of that name stays as it was, and no part file is left.
 TEST_F(CliJournal, AFullDiskLeavesTheOlderExportWhole) {
     const TinyTmpfs disk;
@@ -396,6 +478,92 @@ TEST(CliJournalProgram, ListsTheJournalOfTheDataFolder) {
     const auto rows = jsonLines(p.readAllStandardOutput().toStdString());
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[11].value(QLatin1String("entry")).toInt(), 12);
+}
+
+} // namespace biteclock::cli
+
+namespace biteclock::cli {
+namespace {
+
+/// The peak memory (resident kilobytes) of the program run on `arguments`, its output to `output`;
+/// -1 when it could not be run or did not exit 0.
+long programPeakKilobytes(const std::vector<std::string>& arguments, const QString& home,
+                          const QString& output) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text(*variable);
+        if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0) {
+            environment.emplace_back(text);
+        }
+    }
+    environment.push_back("XDG_CONFIG_HOME=" + home.toStdString() + "/config");
+    environment.push_back("XDG_DATA_HOME=" + home.toStdString() + "/data");
+    std::vector<char*> envp;
+    for (std::string& e : environment) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> all{BITECLOCK_CLI_PROGRAM};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray outputName = QFile::encodeName(output);
+    posix_spawn_file_actions_addopen(&actions, 1, outputName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// The list and the export hold one entry at a time: the program's peak memory stays the same when the
+// same trips carry 60 MB of notes.
+TEST(CliJournalProgram, ListAndExportMemoryDoesNotGrowWithTheNotes) {
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small"));
+    const QString large = dir.filePath(QStringLiteral("large"));
+    const auto trips = generatedTrips(300, 4);
+    ASSERT_TRUE(writeTrips(small, trips));
+    // One file at a time: a child's peak counts this process's own peak at the time it was started.
+    for (GeneratedTrip trip : trips) {
+        trip.entry.notes = std::string(200 * 1024, 'n') + trip.entry.notes;
+        ASSERT_TRUE(writeTrips(large, {trip}));
+    }
+
+    const std::vector<std::vector<std::string>> commands{
+        {"journal", "list"},
+        {"journal", "list", "--format", "json"},
+        {"journal", "export", "--output", dir.filePath(QStringLiteral("trips.csv")).toStdString()},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.back());
+        const auto peak = [&](const QString& folder) {
+            return programPeakKilobytes(
+                args(command, {"--folder", folder.toStdString(), "--lat", "10", "--lon", "10", "--gmt", "1"}),
+                dir.path(), dir.filePath(QStringLiteral("out.txt")));
+        };
+        const long smallPeak = peak(small);
+        const long largePeak = peak(large);
+        ASSERT_GT(smallPeak, 0);
+        ASSERT_GT(largePeak, 0);
+        // One entry's notes and the buffers around them, far below the 60 MB of all of them.
+        EXPECT_LT(largePeak - smallPeak, 20 * 1024) << smallPeak << " KB, then " << largePeak << " KB";
+    }
 }
 
 } // namespace biteclock::cli

@@ -252,3 +252,34 @@ TEST_F(JournalStoreTest, DeleteFailsWholeWhenTheDeletedFolderCannotBeMade) {
     EXPECT_FALSE(moved.error.isEmpty());
     EXPECT_EQ(store.read(1).entry.notes, "stays");
 }
+
+// --- Links under an entry's name ---
+
+// A link is the journal's only as a name: what it points to, inside the folder or out, is never read
+// or replaced, and the link itself stays as the user made it.
+TEST_F(JournalStoreTest, ALinkUnderAnEntrysNameIsNeitherReadNorWrittenThrough) {
+    const QString outside = temp.path() + QStringLiteral("/outside.dat");
+    const QByteArray outsideBytes = QByteArray::fromStdString(biteclock::writeJournalFile(trip("not mine")));
+    writeBytes(outside, outsideBytes);
+    ASSERT_TRUE(store.save(1, trip("mine")).saved);
+    ASSERT_TRUE(QFile::link(outside, store.filePath(2)));
+    ASSERT_TRUE(QFile::link(store.filePath(1), store.filePath(3)));
+    const QByteArray first = contents(store.filePath(1));
+
+    for (const int number : {2, 3}) {
+        SCOPED_TRACE(number);
+        const auto read = store.read(number);
+        EXPECT_EQ(read.status, Status::Link);
+        EXPECT_EQ(read.entry, JournalEntry{});
+        EXPECT_FALSE(read.error.isEmpty());
+
+        const auto saved = store.save(number, trip("replaced?"));
+        EXPECT_FALSE(saved.saved);
+        EXPECT_TRUE(saved.refusedLink);
+        EXPECT_FALSE(saved.error.isEmpty());
+        EXPECT_TRUE(QFileInfo(store.filePath(number)).isSymLink());
+    }
+    EXPECT_NE(store.read(2).error.indexOf(outside), -1) << "the message names where the link points";
+    EXPECT_EQ(contents(outside), outsideBytes);
+    EXPECT_EQ(contents(store.filePath(1)), first);
+}

@@ -277,6 +277,31 @@ TEST_F(TripLogTest, EntriesWithoutARealDateHaveNoAlmanac) {
     EXPECT_TRUE(records[7].almanac.has_value());
 }
 
+// A link under an entry's name is listed as a link whatever it points to: a file, nothing, or itself.
+TEST_F(TripLogTest, LinksAreListedAsLinksDanglingAndLoopingOnesToo) {
+    ASSERT_TRUE(store.save(1, entryOn("12", "3", "1999", "fine")).saved);
+    ASSERT_TRUE(QFile::link(store.filePath(1), store.filePath(2)));
+    ASSERT_TRUE(QFile::link(temp.path() + QStringLiteral("/gone.dat"), store.filePath(7)));
+    ASSERT_TRUE(QFile::link(store.filePath(8), store.filePath(8)));
+
+    const auto records = readTripLog(folder, fixedPlace(0, 0, 0));
+    std::vector<int> numbers;
+    for (const TripRecord& r : records) {
+        numbers.push_back(r.number);
+    }
+    ASSERT_EQ(numbers, (std::vector<int>{1, 2, 7, 8}));
+    EXPECT_EQ(records[0].status, Status::Read);
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].number);
+        EXPECT_EQ(records[i].status, Status::Link);
+        EXPECT_EQ(tripStatusName(records[i].status), "link");
+        EXPECT_EQ(records[i].entry, JournalEntry{});
+        EXPECT_FALSE(records[i].date.has_value());
+        EXPECT_FALSE(records[i].error.isEmpty());
+    }
+    EXPECT_EQ(JournalStore(folder).lastEntryNumber(), 8);
+}
+
 TEST_F(TripLogTest, AFolderThatDoesNotExistHasNoTrips) {
     EXPECT_TRUE(readTripLog(temp.path() + QStringLiteral("/nowhere"), fixedPlace(0, 0, 0)).empty());
     EXPECT_TRUE(readTripLog(folder, fixedPlace(0, 0, 0)).empty());

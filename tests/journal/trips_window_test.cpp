@@ -72,6 +72,27 @@ TEST_F(TripsWindowTest, AnEmptyJournalShowsAPlaceholderUntilTripsAreRead) {
     EXPECT_FALSE(w.showsPlaceholder());
 }
 
+// A journal folder that cannot be listed is said to be so, through the message service, and the list
+// does not claim the journal is empty; once the folder is readable again, Reload shows its trips.
+TEST_F(TripsWindowTest, AFolderThatCannotBeReadIsSaidToBeSo) {
+    ASSERT_TRUE(QFile::link(folder, folder)); // a link to itself: every look into it fails
+    TripsWindow& w = open();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].title, QStringLiteral("Journal Folder Not Read"));
+    EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Critical);
+    EXPECT_TRUE(messages.messages[0].text.contains(folder)) << messages.messages[0].text.toStdString();
+    EXPECT_TRUE(w.showsPlaceholder());
+    EXPECT_FALSE(w.placeholderText().startsWith(QStringLiteral("No trips in the journal yet.")));
+    EXPECT_TRUE(w.placeholderText().contains(folder)) << w.placeholderText().toStdString();
+    EXPECT_FALSE(button("exportButton")->isEnabled());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    writeTrip(1, {.day = 3, .month = 5, .year = 2024});
+    button("reloadButton")->click();
+    EXPECT_EQ(shown(), (std::vector<int>{1}));
+    EXPECT_EQ(messages.messages.size(), 1);
+}
+
 TEST_F(TripsWindowTest, TheYearBoxOffersEveryYearNewestFirstAndTheTripsWithoutADate) {
     writeTrip(1, {.day = 30, .month = 12, .year = 2023});
     writeTrip(2, {.day = 1, .month = 1, .year = 2024});
