@@ -28,6 +28,9 @@ struct StoredPlace {
     std::string file;      ///< the settings file it comes from
     bool defaults = false; ///< nothing is stored there: the store's defaults
     std::optional<StoredValueProblem> problem; ///< the place is refused
+    /// Why the settings file cannot be read as it is ("it is not UTF-8 text"); empty when it can. The
+    /// place is then unknown, not the defaults.
+    std::string unreadable;
 };
 
 /// What the command line reads from outside: today's date and the stored settings.

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,6 +32,20 @@ biteclock::cli::StoredPlace storedPlaceOf(const RefreshPlace& place, const QStri
                                                          f.rule.toStdString(), f.file.toStdString()};
     }
     return out;
+}
+
+// A settings file that cannot be read as it is holds no place the command line could trust; it is
+// named, and left as it is (the command line writes no settings).
+std::optional<biteclock::cli::StoredPlace> unreadablePlace(const SettingsStore& store,
+                                                           const QString& application) {
+    const QString reason = store.unreadableReason(application);
+    if (reason.isEmpty()) {
+        return std::nullopt;
+    }
+    biteclock::cli::StoredPlace place;
+    place.file = store.fileName(application).toStdString();
+    place.unreadable = reason.toStdString();
+    return place;
 }
 
 // The calendar page needs fonts, so a QGuiApplication; it always draws off screen, whatever platform
@@ -81,9 +96,15 @@ int main(int argc, char* argv[]) {
     environment.today = biteclock::dateSerial(today.year(), today.month(), today.day());
     environment.nowUtcSeconds = exportTimeStamp();
     environment.currentPlace = [&store, &zones] {
+        if (auto unreadable = unreadablePlace(store, SettingsStore::kShared)) {
+            return *unreadable;
+        }
         return storedPlaceOf(refreshPlace(store, zones), store.fileName(SettingsStore::kShared));
     };
     environment.savedPlace = [&store](const std::string& name) -> std::optional<biteclock::cli::StoredPlace> {
+        if (auto unreadable = unreadablePlace(store, SettingsStore::kMain)) {
+            return unreadable;
+        }
         const auto place = savedPlace(store, QString::fromStdString(name));
         if (!place) {
             return std::nullopt;
