@@ -92,6 +92,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
         desktopFiles_ = std::make_unique<DesktopFileChooser>();
         files_ = desktopFiles_.get();
     }
+    setAsideUnreadableSettings();
     // The tray companion finds this program (and its pictures) through the folder stored here.
     shared_.setProgramFolder(programFolder_);
     setWindowTitle(QStringLiteral("Biteclock"));
@@ -240,6 +241,7 @@ void MainWindow::Activateform() {
     dayView_->showDistance(day_);
 
     dateEntry_->refreshFinished();
+    tellSetAsideSettings();
     welcomeFirstStart();
 }
 

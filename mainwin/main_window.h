@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -178,6 +179,11 @@ private:
     FieldMap panelFields() const;
     void showDisplayedDayMarks(biteclock::DateSerial displayed);
     void closeSettingsPanel();
+    /// Moves a settings file that cannot be read as it is aside before anything is written, so that
+    /// none of it is lost; the user is told at the first refresh.
+    void setAsideUnreadableSettings();
+    /// Tells the user which settings files were set aside and where they are, once.
+    void tellSetAsideSettings();
     /// A first start (no place stored): opens the settings panel with its welcome, once a run.
     void welcomeFirstStart();
     /// Asks about the settings panel's unsaved changes (save, discard or cancel); whether the window
@@ -230,7 +236,8 @@ private:
     QString chartColourHex_;
     QString almanacDateText_;
     int refreshCount_ = 0;
-    bool welcomed_ = false; ///< the first start's welcome has been shown
+    bool welcomed_ = false;     ///< the first start's welcome has been shown
+    QStringList setAsideNotes_; ///< what to tell about settings files set aside at start-up
 
     // Window states as the store keeps them.
     static constexpr int kNormalState = 0;

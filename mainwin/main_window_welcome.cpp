@@ -1,10 +1,29 @@
-// The main window's first start and its closing: a newcomer is welcomed into the settings panel,
-// and what the panel holds unsaved is asked about before the window closes.
+// The main window's first start and its closing: settings files that cannot be read are set aside
+// and named, a newcomer is welcomed into the settings panel, and what the panel holds unsaved is
+// asked about before the window closes.
 #include "default_place.h"
 #include "main_window.h"
 #include "settings_panel.h"
+#include "unreadable_settings.h"
 
 #include <QAction>
+#include <utility>
+
+void MainWindow::setAsideUnreadableSettings() {
+    for (const QString& application : {SettingsStore::kShared, SettingsStore::kMain}) {
+        if (const std::optional<SetAsideFile> moved = store_.setAsideUnreadable(application)) {
+            setAsideNotes_.append(unreadable_settings::noteFor(*moved, QStringLiteral("Biteclock")));
+        }
+    }
+}
+
+void MainWindow::tellSetAsideSettings() {
+    const QStringList notes = std::exchange(setAsideNotes_, {});
+    for (const QString& note : notes) {
+        messages_.show(QStringLiteral("Biteclock"), note, MessageService::Icon::Exclamation,
+                       MessageService::Buttons::Ok, this);
+    }
+}
 
 void MainWindow::welcomeFirstStart() {
     // Once a run, and only while the user has stored no place of their own.

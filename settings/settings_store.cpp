@@ -1,5 +1,6 @@
 #include "settings_store.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -13,15 +14,13 @@ QString keyPath(const QString& section, const QString& key) {
     return group.isEmpty() ? key : group + QLatin1Char('/') + key;
 }
 
-// Where QSettings keeps the user's INI files (its own path, which a program may have set). Asked of
-// a store of a name nobody uses, since making a store reads its files at once.
+// Where QSettings keeps the user's INI files (its own path, which a program may have set, and set
+// again: it is asked each time a store opens a file). Asked of a store of a name nobody uses, since
+// making a store reads its files at once.
 QString configFolder() {
-    static const QString folder = [] {
-        const QSettings probe(QSettings::IniFormat, QSettings::UserScope,
-                              QStringLiteral("Biteclock-path-probe"), QStringLiteral("probe"));
-        return QFileInfo(QFileInfo(probe.fileName()).path()).path();
-    }();
-    return folder;
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Biteclock-path-probe"),
+                          QStringLiteral("probe"));
+    return QFileInfo(QFileInfo(probe.fileName()).path()).path();
 }
 
 QString applicationFile(const QString& application) {
@@ -38,15 +37,16 @@ bool regularOrMissing(const QString& path) {
 } // namespace
 
 QSettings* SettingsStore::open(const QString& application) const {
-    Slot& slot = *(application == kShared ? shared_ : main_);
+    Slot& slot = slotFor(application);
     if (!slot.checked || slot.application != application) {
         slot.checked = true;
         slot.application = application;
         slot.settings.reset();
+        slot.unreadable = unreadable_settings::reasonFor(applicationFile(application));
         // QSettings also reads the organisation's own file as a fallback.
         const QString organisationFile =
             configFolder() + QLatin1Char('/') + QLatin1String(kOrganisation) + QLatin1String(".ini");
-        if (regularOrMissing(applicationFile(application)) && regularOrMissing(organisationFile)) {
+        if (slot.unreadable.isEmpty() && regularOrMissing(organisationFile)) {
             slot.settings = std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                                         QString::fromLatin1(kOrganisation), application);
         }
@@ -56,6 +56,35 @@ QSettings* SettingsStore::open(const QString& application) const {
 
 bool SettingsStore::usable(const QString& application) const {
     return open(application) != nullptr;
+}
+
+QString SettingsStore::unreadableReason(const QString& application) const {
+    open(application);
+    return slotFor(application).unreadable;
+}
+
+std::optional<SetAsideFile> SettingsStore::setAsideUnreadable(const QString& application) {
+    open(application);
+    Slot& slot = slotFor(application);
+    if (slot.unreadable.isEmpty() || slot.setAside) {
+        return slot.setAside;
+    }
+    SetAsideFile moved = unreadable_settings::setAside(applicationFile(application), slot.unreadable,
+                                                       QDateTime::currentDateTime());
+    if (moved.error.isEmpty()) {
+        slot.checked = false; // opened again, on no file
+    } else {
+        slot.setAside = moved;
+    }
+    return moved;
+}
+
+QSettings* SettingsStore::writable(const QString& application) {
+    if (QSettings* s = open(application)) {
+        return s;
+    }
+    setAsideUnreadable(application);
+    return open(application);
 }
 
 void SettingsStore::sync() const {
@@ -97,7 +126,7 @@ QString SettingsStore::fileName(const QString& application) const {
 
 void SettingsStore::write(const QString& application, const QString& section, const QString& key,
                           const QString& value) {
-    if (QSettings* s = open(application)) {
+    if (QSettings* s = writable(application)) {
         s->setValue(keyPath(section, key), value);
     }
 }

@@ -6,6 +6,7 @@
 #include "help_window.h"
 #include "main_program_path.h"
 #include "platform_services.h"
+#include "settings_store.h"
 #include "shared_settings.h"
 #include "tray_alarm_window.h"
 #include "tray_autostart.h"
@@ -14,6 +15,7 @@
 #include "tray_icon_manager.h"
 #include "tray_menu.h"
 #include "tray_texts.h"
+#include "unreadable_settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -69,6 +71,7 @@ void TrayCompanion::connectWindows() {
 }
 
 TrayCompanion::StartResult TrayCompanion::start() {
+    setAsideUnreadableSettings();
     const bool tips = settings_.tipsShown();
     dataWindow_->setTipsShown(tips);
     alarmWindow_->setTipsShown(tips);
@@ -195,6 +198,16 @@ void TrayCompanion::checkForTray() {
     trayWait_->stop();
     tellNoTray();
     endIfIdle();
+}
+
+void TrayCompanion::setAsideUnreadableSettings() {
+    // The companion writes its own keys into the shared file: one it cannot read as it is is moved
+    // aside first, and named, so that the user knows why no place is set.
+    if (const std::optional<SetAsideFile> moved =
+            services_.store.setAsideUnreadable(SettingsStore::kShared)) {
+        services_.messages.show(kCompanionTitle, unreadable_settings::noteFor(*moved, kCompanionTitle),
+                                MessageService::Icon::Exclamation);
+    }
 }
 
 void TrayCompanion::tellNoTray() {

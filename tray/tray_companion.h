@@ -87,6 +87,7 @@ private:
     void hideData();
     void alarmOk();
     void deactivateAlarm(bool checked);
+    void setAsideUnreadableSettings();
     void checkForTray();
     void tellNoTray();
     void updateAutostart();

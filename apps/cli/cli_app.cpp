@@ -69,6 +69,12 @@ void reportProblem(const StoredValueProblem& p, const std::string& remedy, std::
         << " there; correct it in the panel (" << remedy << ")\n";
 }
 
+void reportUnreadable(const StoredPlace& place, const std::string& remedy, std::ostream& err) {
+    err << "biteclock-cli: " << terminalSafe(place.file) << ": the settings file cannot be read ("
+        << terminalSafe(place.unreadable) << "); open Biteclock to set it aside and store a place anew ("
+        << remedy << ")\n";
+}
+
 void noteDefaults(const StoredPlace& place, std::ostream& err) {
     const ObserverLocation& l = place.location;
     char hours[32];
@@ -93,6 +99,10 @@ std::optional<StoredPlace> basePlace(const LocationOptions& options, bool offset
             return std::nullopt;
         }
         base = *saved;
+        if (!base.unreadable.empty()) {
+            reportUnreadable(base, "or give --lat, --lon and --gmt", err);
+            return std::nullopt;
+        }
         if (base.problem) {
             reportProblem(*base.problem, "or choose another --location", err);
             return std::nullopt;
@@ -105,6 +115,10 @@ std::optional<StoredPlace> basePlace(const LocationOptions& options, bool offset
         return base;
     }
     base = env.currentPlace();
+    if (!base.unreadable.empty()) {
+        reportUnreadable(base, offsetOnly ? "or give --gmt" : "or give --lat, --lon and --gmt", err);
+        return std::nullopt;
+    }
     if (base.problem) {
         reportProblem(*base.problem, offsetOnly ? "or give --gmt" : "or give --lat, --lon and --gmt", err);
         return std::nullopt;

@@ -34,6 +34,9 @@ struct StoredPlace {
     /// while the daylight box is ticked. None when one offset (`location.gmtHours`) serves every date.
     std::shared_ptr<const DateOffsets> offsets;
     std::string zone; ///< the IANA name of that zone, with `offsets`
+    /// Why the settings file cannot be read as it is ("it is not UTF-8 text"); empty when it can. The
+    /// place is then unknown, not the defaults.
+    std::string unreadable;
 };
 
 /// What the command line reads from outside: today's date and the stored settings.

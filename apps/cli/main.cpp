@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -46,6 +47,20 @@ void takeZone(biteclock::cli::StoredPlace& place, const PlaceZone& zone, const Q
         place.zone = named->id().toStdString();
         place.offsets = std::move(offsets);
     }
+}
+
+// A settings file that cannot be read as it is holds no place the command line could trust; it is
+// named, and left as it is (the command line writes no settings).
+std::optional<biteclock::cli::StoredPlace> unreadablePlace(const SettingsStore& store,
+                                                           const QString& application) {
+    const QString reason = store.unreadableReason(application);
+    if (reason.isEmpty()) {
+        return std::nullopt;
+    }
+    biteclock::cli::StoredPlace place;
+    place.file = store.fileName(application).toStdString();
+    place.unreadable = reason.toStdString();
+    return place;
 }
 
 // The calendar page needs fonts, so a QGuiApplication; it always draws off screen, whatever platform
@@ -91,6 +106,9 @@ int main(int argc, char* argv[]) {
         environment.sourceDateEpoch = epoch.toStdString();
     }
     environment.currentPlace = [&store, &zones] {
+        if (auto unreadable = unreadablePlace(store, SettingsStore::kShared)) {
+            return *unreadable;
+        }
         const RefreshPlace place = refreshPlace(store, zones);
         auto out = storedPlaceOf(place, store.fileName(SettingsStore::kShared));
         PlaceZone zone = storedPlaceZone(store, place.location.gmtHours);
@@ -103,6 +121,9 @@ int main(int argc, char* argv[]) {
     };
     environment.savedPlace = [&store,
                               &zones](const std::string& name) -> std::optional<biteclock::cli::StoredPlace> {
+        if (auto unreadable = unreadablePlace(store, SettingsStore::kMain)) {
+            return unreadable;
+        }
         const QString key = QString::fromStdString(name);
         const auto place = savedPlace(store, key);
         if (!place) {

@@ -80,9 +80,9 @@ Dates run from 1901-01-01 to 2200-12-31.
   --help           this text
   --version        the version
 
-Exit codes: 0 done; 1 the output or the file could not be written; 2 bad input (an option, or a
-stored value that Biteclock's settings panel refuses). Each problem is one line on standard
-error; after bad input nothing is written to standard output.
+Exit codes: 0 done; 1 the output or the file could not be written; 2 bad input (an option, a
+stored value that Biteclock's settings panel refuses, or a settings file that cannot be read).
+Each problem is one line on standard error; after bad input nothing is written to standard output.
 )";
 }
 

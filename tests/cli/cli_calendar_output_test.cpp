@@ -1,6 +1,7 @@
 // Where the calendar page goes: standard output, names that are not regular files, names that are
 // not UTF-8, a full disk, and the real program under any display setting.
 #include "cli_test_support.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "tiny_tmpfs.h"
 
@@ -280,6 +281,64 @@ TEST_F(CliProgram, WithNoStoredPlaceTheDefaultsAreNamed) {
         run.err.rfind("biteclock-cli: no current location is stored in " + storeFile().toStdString(), 0), 0u)
         << run.err;
     EXPECT_TRUE(isOneLine(run.err));
+}
+
+// A place file that cannot be read as it is: the stored place is unknown, not the defaults.
+TEST_F(CliProgram, AnUnreadablePlaceFileIsExitTwoNamingItAndIsLeftAlone) {
+    QByteArray utf16("\xff\xfe", 2);
+    for (const char c : QByteArray("[Settings]\ncurrentloc=Home\n")) {
+        utf16.append(c).append('\0');
+    }
+    QByteArray huge("[Settings]\ncurrentloc=Home\n");
+    huge.append(QByteArray(10 * 1024 * 1024, '\x01'));
+    const QList<QByteArray> files{QByteArray("[Settings]\ncurrentloc=Home\n\0\xff\0", 30), utf16, huge,
+                                  QByteArray("[Settings]\ncurrentloc=H\xf4me\n")};
+    for (const QByteArray& bytes : files) {
+        test_files::writeBytes(storeFile(), bytes);
+        const ProgramRun run = runProgram(dayArgs(), env);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(isOneLine(run.err)) << run.err;
+        EXPECT_EQ(run.err.rfind("biteclock-cli: " + storeFile().toStdString() +
+                                    ": the settings file cannot be read (",
+                                0),
+                  0u)
+            << run.err;
+        EXPECT_EQ(test_files::contents(storeFile()), bytes);
+
+        // A place given in full needs nothing stored.
+        const ProgramRun given =
+            runProgram(dayArgs({QStringLiteral("--lat"), QStringLiteral("40:42N"), QStringLiteral("--lon"),
+                                QStringLiteral("74:00W"), QStringLiteral("--gmt"), QStringLiteral("-5")}),
+                       env);
+        EXPECT_EQ(given.exitCode, 0) << given.err;
+        EXPECT_EQ(given.err, "");
+        EXPECT_NE(given.out.find("\"date\""), std::string::npos) << given.out;
+    }
+    // A folder in the file's place is no place either.
+    QFile::remove(storeFile());
+    ASSERT_TRUE(QDir().mkpath(storeFile()));
+    const ProgramRun folder = runProgram(dayArgs(), env);
+    EXPECT_EQ(folder.exitCode, 2) << folder.err;
+    EXPECT_NE(folder.err.find(storeFile().toStdString()), std::string::npos) << folder.err;
+    EXPECT_TRUE(QFileInfo(storeFile()).isDir());
+}
+
+TEST_F(CliProgram, ASavedLocationInAnUnreadableFileIsExitTwoNamingThatFile) {
+    const QString mainFile = dir.filePath(QStringLiteral("config/Biteclock/Biteclock.ini"));
+    const QByteArray latin1(
+        "[Settings\\Locations\\Lac \xe9]\nlatdeg=45\nlatmin=0\nNorS=N\nlondeg=1\nlonmin=0\n"
+        "WorE=E\ngmt=1\n");
+    test_files::writeBytes(mainFile, latin1);
+    const ProgramRun run =
+        runProgram(dayArgs({QStringLiteral("--location"), QString::fromLatin1("Lac \xe9")}), env);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(
+        run.err.rfind("biteclock-cli: " + mainFile.toStdString() + ": the settings file cannot be read (", 0),
+        0u)
+        << run.err;
+    EXPECT_EQ(test_files::contents(mainFile), latin1);
 }
 
 } // namespace

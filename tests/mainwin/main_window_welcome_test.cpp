@@ -1,5 +1,6 @@
 // The first start as a newcomer meets it, closing the window over unsaved settings, and the
 // Regional Settings entry on a desktop with and without a region tool.
+#include "file_bytes.h"
 #include "find_place_field.h"
 #include "help_window.h"
 #include "journal_window.h"
@@ -8,8 +9,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -275,6 +279,111 @@ TEST_F(RegionalSettingsTest, AToolThatStartsSaysNothingAndOneThatFailsGivesWayOr
     EXPECT_EQ(launcher.started.size(), 2);
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Information);
+}
+
+// Settings files the window cannot read as they are: set aside whole before anything is written,
+// named to the user with where they went, and the window starts as on a first start.
+class UnreadableSettingsFilesTest : public WelcomeTest {
+protected:
+    void TearDown() override {
+        WelcomeTest::TearDown();
+        for (const QString& application : {SettingsStore::kShared, SettingsStore::kMain}) {
+            for (const QString& copy : copiesOf(application)) {
+                QFile::remove(copy);
+            }
+        }
+    }
+
+    static QString fileOf(const QString& application) { return SettingsStore().fileName(application); }
+
+    static QStringList copiesOf(const QString& application) {
+        const QFileInfo info(fileOf(application));
+        QStringList copies;
+        for (const QString& name :
+             info.dir().entryList({info.fileName() + QStringLiteral(".unreadable-*")})) {
+            copies.append(info.dir().filePath(name));
+        }
+        return copies;
+    }
+
+    /// The one message about a set-aside file: it names the file and its copy.
+    void expectNamed(const QString& file, const QString& copy) {
+        const auto named = std::count_if(messages.messages.cbegin(), messages.messages.cend(),
+                                         [&](const RecordingMessageService::Message& m) {
+                                             return m.text.contains(file) && m.text.contains(copy) &&
+                                                    m.icon == MessageService::Icon::Exclamation;
+                                         });
+        EXPECT_EQ(named, 1) << file.toStdString();
+    }
+};
+
+TEST_F(UnreadableSettingsFilesTest, LocationNamesInLatin1AreNeitherMergedNorLostButSetAsideAndNamed) {
+    const QByteArray latin1("[Settings]\ngraphday=30\n"
+                            "[Settings\\Locations\\]\nnlist=2\nplace(1)=Lac \xe9\nplace(2)=Lac \xe8\n"
+                            "[Settings\\Locations\\Lac \xe9]\nlatdeg=45\nlatmin=10\nNorS=N\n"
+                            "[Settings\\Locations\\Lac \xe8]\nlatdeg=46\nlatmin=20\nNorS=N\n");
+    test_files::writeBytes(fileOf(SettingsStore::kMain), latin1);
+    MainWindow& w = openActive();
+    settle();
+
+    const QStringList copies = copiesOf(SettingsStore::kMain);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(test_files::contents(copies.front()), latin1);
+    ASSERT_EQ(messages.messages.size(), 1);
+    expectNamed(fileOf(SettingsStore::kMain), copies.front());
+    // Nothing guessed from it: no location of a garbled name, the graph at its own default.
+    EXPECT_EQ(panel().Combo3->findText(QStringLiteral("Lac \uFFFD")), -1);
+    EXPECT_EQ(w.graphDays(), MainSettings::kDefaultGraphDays);
+    EXPECT_TRUE(w.settingsPanelOpen());
+
+    // What the window writes now goes into a new file; the copy stays as it was.
+    w.Activateform();
+    EXPECT_EQ(messages.messages.size(), 1) << "told once";
+    ASSERT_TRUE(exitWithButton());
+    EXPECT_EQ(copiesOf(SettingsStore::kMain), copies);
+    EXPECT_EQ(test_files::contents(copies.front()), latin1);
+}
+
+TEST_F(UnreadableSettingsFilesTest, ABinaryOrUtf16PlaceFileIsNamedAndTheWindowStartsAsOnAFirstStart) {
+    QByteArray utf16("\xff\xfe", 2);
+    for (const char c : QByteArray("[Settings]\ncurrentloc=Home\nlatdeg=40\n")) {
+        utf16.append(c).append('\0');
+    }
+    const QByteArray binary("[Settings]\ncurrentloc=Home\nlatdeg=40\n\0\x01\x02\xff", 41);
+    for (const QByteArray& bytes : {utf16, binary}) {
+        clearSettingsFiles();
+        test_files::writeBytes(fileOf(SettingsStore::kShared), bytes);
+        messages.messages.clear();
+        SettingsStore fresh;
+        window = std::make_unique<MainWindow>(MainWindowServices{
+            fresh, messages, help, launcher, clock, zones, QStringLiteral("/opt/biteclock"), nullptr,
+            &printers, journalDir.path(), &files});
+        window->show();
+        settle();
+
+        const QStringList copies = copiesOf(SettingsStore::kShared);
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(test_files::contents(copies.front()), bytes);
+        ASSERT_EQ(messages.messages.size(), 1);
+        expectNamed(fileOf(SettingsStore::kShared), copies.front());
+        // A first start: the welcome in the panel, the default place, and the folder stored anew.
+        EXPECT_TRUE(window->settingsPanelOpen());
+        EXPECT_TRUE(panel().welcomeLabel->isVisible());
+        EXPECT_EQ(SharedSettings(fresh).currentLocation(), QString());
+        EXPECT_EQ(SharedSettings(fresh).programFolder(), QStringLiteral("/opt/biteclock"));
+        window.reset();
+        QFile::remove(copies.front());
+    }
+}
+
+TEST_F(UnreadableSettingsFilesTest, AMissingFileIsAnOrdinaryFirstStartWithoutAMessage) {
+    QFile::remove(fileOf(SettingsStore::kShared));
+    QFile::remove(fileOf(SettingsStore::kMain));
+    openActive();
+    settle();
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(copiesOf(SettingsStore::kShared).isEmpty());
+    EXPECT_TRUE(copiesOf(SettingsStore::kMain).isEmpty());
 }
 
 } // namespace

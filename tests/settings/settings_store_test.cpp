@@ -1,5 +1,6 @@
 // The settings files are read only when they are regular files: a FIFO or a folder in a file's place
-// must not stop a program on its first read (a FIFO with no writer blocks an open for ever).
+// must not stop a program on its first read (a FIFO with no writer blocks an open for ever), and is
+// moved aside, never opened, when the program writes its settings.
 #include "settings_fixture.h"
 
 #include <QFileInfo>
@@ -34,7 +35,7 @@ protected:
     QStringList replaced_;
 };
 
-TEST_F(SettingsFilesTest, AFifoOrAFolderInAFilesPlaceReadsAsAnEmptyStoreAndIsLeftAlone) {
+TEST_F(SettingsFilesTest, AFifoOrAFolderInAFilesPlaceReadsAsAnEmptyStoreAndIsMovedAsideByAWrite) {
     for (const bool fifo : {true, false}) {
         const QString path = replaceFile(SettingsStore::kShared, fifo);
         SettingsStore fresh;
@@ -45,18 +46,31 @@ TEST_F(SettingsFilesTest, AFifoOrAFolderInAFilesPlaceReadsAsAnEmptyStoreAndIsLef
                   QStringLiteral("none"));
         EXPECT_FALSE(fresh.contains(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("gmt")));
         EXPECT_TRUE(fresh.keys(SettingsStore::kShared, SettingsStore::kSettings).isEmpty());
-        fresh.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("gmt"),
-                    QStringLiteral("-5"));
         fresh.removeKey(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("gmt"));
         fresh.sync();
-        // Untouched, and the other application's file works as ever.
-        const QFileInfo info(path);
-        EXPECT_TRUE(info.exists() && !info.isFile()) << path.toStdString();
+        // Reading and removing leave it alone, and the other application's file works as ever.
+        EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << path.toStdString();
         EXPECT_TRUE(fresh.usable(SettingsStore::kMain));
         fresh.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("daterep"),
                     QStringLiteral("True"));
         EXPECT_EQ(fresh.read(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("daterep")),
                   QStringLiteral("True"));
+
+        // A write moves it aside as it is, and starts a file of its own.
+        fresh.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("gmt"),
+                    QStringLiteral("-5"));
+        fresh.sync();
+        const QStringList copies =
+            QDir(QFileInfo(path).path())
+                .entryList({QStringLiteral("Bitetray.ini.unreadable-*")}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(copies.size(), 1);
+        const QFileInfo copy(QFileInfo(path).dir().filePath(copies.front()));
+        EXPECT_EQ(copy.isDir(), !fifo);
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        EXPECT_EQ(
+            SettingsStore().read(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("gmt")),
+            QStringLiteral("-5"));
+        replaced_.append(copy.filePath());
         TearDown();
         replaced_.clear();
     }

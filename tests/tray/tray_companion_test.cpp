@@ -3,6 +3,7 @@
 #include "colour_contrast.h"
 #include "daily_refresh.h"
 #include "dark_palette.h"
+#include "file_bytes.h"
 #include "help_window.h"
 #include "recording_services.h"
 #include "recording_tray_backend.h"
@@ -525,6 +526,43 @@ TEST_F(CompanionTest, NoTrayAndNothingToShowEnds) {
     set(QStringLiteral("displayform"), QStringLiteral("0"));
     start();
     EXPECT_EQ(result, TrayCompanion::StartResult::Ended);
+}
+
+TEST_F(CompanionTest, APlaceFileThatCannotBeReadIsNamedAndSetAsideAndNoDayPassesForThePlace) {
+    QByteArray utf16("\xff\xfe", 2);
+    for (const char c : QByteArray("[Settings]\nlatdeg=51\nshowmoon=0\n")) {
+        utf16.append(c).append('\0');
+    }
+    QByteArray huge("[Settings]\nlatdeg=51\n");
+    huge.append(QByteArray(10 * 1024 * 1024, '#'));
+    const QString file = SettingsStore().fileName(SettingsStore::kShared);
+    for (const QByteArray& bytes : {QByteArray("[Settings]\nlatdeg=51\n\0\0\x7f\xfe", 25), utf16, huge}) {
+        test_files::writeBytes(file, bytes);
+        SettingsStore fresh;
+        messages.messages.clear();
+        backend.calls.clear();
+        companion = std::make_unique<TrayCompanion>(TrayServices{
+            fresh, clock, backend, messages, launcher, help, env.path(QStringLiteral("bin")), QString(), 0});
+        companion->start();
+
+        const QStringList copies =
+            QFileInfo(file).dir().entryList({QStringLiteral("Bitetray.ini.unreadable-*")});
+        ASSERT_EQ(copies.size(), 1);
+        const QString copy = QFileInfo(file).dir().filePath(copies.front());
+        EXPECT_EQ(test_files::contents(copy), bytes);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].icon, MessageService::Icon::Exclamation);
+        EXPECT_TRUE(messages.messages[0].text.contains(file)) << messages.messages[0].text.toStdString();
+        EXPECT_TRUE(messages.messages[0].text.contains(copy)) << messages.messages[0].text.toStdString();
+        // The icons say that no place is set rather than show the day at 0 N 0 W as the user's.
+        ASSERT_EQ(backend.calls.size(), 2);
+        for (const QString& call : backend.calls) {
+            EXPECT_TRUE(call.endsWith(QStringLiteral("No place is set: choose one in Biteclock")))
+                << call.toStdString();
+        }
+        companion.reset();
+        QFile::remove(copy);
+    }
 }
 
 } // namespace
