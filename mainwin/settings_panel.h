@@ -173,7 +173,7 @@ private:
     void addListedName(const QString& name);
     /// The saved name of a list entry (not the written-out form it shows).
     QString listedName(int index) const;
-    /// The list entry of a saved name; -1 when it has none.
+    /// The list entry of a name (0 for the fixed "New Location"); -1 when it has none.
     int listedIndexOf(const QString& name) const;
 
     void connectHandlers();

@@ -29,7 +29,8 @@ QString SettingsPanel::listedName(int index) const {
 }
 
 int SettingsPanel::listedIndexOf(const QString& name) const {
-    for (int i = 1; i < Combo3->count(); ++i) {
+    // From the fixed first entry on, so that "New Location" is never saved as a second entry.
+    for (int i = 0; i < Combo3->count(); ++i) {
         if (listedName(i) == name) {
             return i;
         }
