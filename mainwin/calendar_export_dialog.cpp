@@ -7,6 +7,7 @@
 #include "ordered_blocks.h"
 #include "platform_services.h"
 #include "safe_file.h"
+#include "shown_name.h"
 #include "zone_date_offsets.h"
 
 #include <QCheckBox>
@@ -68,11 +69,11 @@ CalendarExportDialog::CalendarExportDialog(CalendarExportPlace place, QDate firs
 void CalendarExportDialog::buildControls() {
     auto* layout = new QVBoxLayout(this);
     const QString zone = zoneNameOf(*place_.offsets);
-    const QString where =
-        place_.name.isEmpty()
-            ? QString::fromStdString(biteclock::coordinatesText(place_.observer))
-            : QStringLiteral("%1 (%2)").arg(
-                  place_.name, QString::fromStdString(biteclock::coordinatesText(place_.observer)));
+    const QString where = place_.name.isEmpty()
+                              ? QString::fromStdString(biteclock::coordinatesText(place_.observer))
+                              : QStringLiteral("%1 (%2)").arg(
+                                    shownName(place_.name),
+                                    QString::fromStdString(biteclock::coordinatesText(place_.observer)));
     placeText =
         new QLabel(zone.isEmpty() ? tr("%1\nTimes in UTC: the place keeps one offset.").arg(where)
                                   : tr("%1\nLocal times of %2, daylight saving included.").arg(where, zone),

@@ -2,6 +2,7 @@
 
 #include "number_print.h"
 #include "number_text.h"
+#include "shown_name.h"
 
 #include <cmath>
 #include <optional>
@@ -45,6 +46,12 @@ CoordinateMessage invalidCharacters() {
 // field to focus and the fields it rewrote into the outcome.
 
 bool endsAtName(CoordinateOutcome& out, const QString& programTitle) {
+    if (holdsHiddenCharacters(out.fields.name)) {
+        // Stored, such a name would show reversed or broken in every title and list.
+        out.messages.append({programTitle, hiddenCharactersMessage(out.fields.name), Icon::Critical});
+        out.focus = CoordinateField::Name;
+        return true;
+    }
     if (!out.fields.name.isEmpty()) {
         return false;
     }
@@ -176,6 +183,12 @@ bool endsAtOffset(CoordinateOutcome& out) {
 }
 
 } // namespace
+
+QString hiddenCharactersMessage(const QString& name) {
+    return QStringLiteral("The location name holds characters that cannot be shown as typed (%1). "
+                          "Please remove them from the location name.")
+        .arg(hiddenCharactersOf(name));
+}
 
 CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString& programTitle) {
     CoordinateOutcome out;

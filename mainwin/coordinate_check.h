@@ -48,7 +48,12 @@ struct CoordinateOutcome {
     double offsetHours = 0;
 };
 
-/// Validates the location part of the settings panel, stopping at the first failure: a name, no empty
+/// The message that refuses a location name holding control or direction characters, naming them
+/// written out ("\u202E"). The check below and the panel's Save give it.
+QString hiddenCharactersMessage(const QString& name);
+
+/// Validates the location part of the settings panel, stopping at the first failure: a name without
+/// control or direction characters, no empty
 /// field, the ranges, no negative coordinate, whole degrees and minutes, a numeric offset. On success
 /// the four coordinate fields come back as whole numbers in printed form (" 39"). `programTitle` is
 /// the title of the messages that carry the program's own name.

@@ -25,6 +25,7 @@
 #include "qt_print_service.h"
 #include "selected_date.h"
 #include "settings_panel.h"
+#include "shown_name.h"
 #include "spinner.h"
 #include "stored_location.h"
 #include "trips_window.h"
@@ -247,7 +248,7 @@ void MainWindow::Activateform() {
 
 void MainWindow::showPlaceInTitle(const QString& place) {
     const QString program = QStringLiteral("Biteclock");
-    const QString name = place.trimmed();
+    const QString name = shownName(place.trimmed());
     setWindowTitle(name.isEmpty() ? program : QStringLiteral("%1 - %2").arg(name, program));
 }
 

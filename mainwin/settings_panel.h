@@ -167,8 +167,14 @@ private:
     double todayZoneHours() const;
 
     // The named locations (settings_panel_catalogue.cpp).
-    /// The saved names as the list shows them, without the fixed first entry.
+    /// The saved names in the list's order, without the fixed first entry.
     QStringList listedNames() const;
+    /// Adds a saved name to the list, shown with its hidden characters written out.
+    void addListedName(const QString& name);
+    /// The saved name of a list entry (not the written-out form it shows).
+    QString listedName(int index) const;
+    /// The list entry of a name (0 for the fixed "New Location"); -1 when it has none.
+    int listedIndexOf(const QString& name) const;
 
     void connectHandlers();
     void setAlarmGroupEnabled(bool on);

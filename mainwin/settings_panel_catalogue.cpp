@@ -1,7 +1,9 @@
 // The settings panel's named locations: the list under the name field, choosing a saved place, and
 // the Save and Delete buttons.
+#include "coordinate_check.h"
 #include "number_print.h"
 #include "settings_panel.h"
+#include "shown_name.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,16 +11,38 @@
 void SettingsPanel::fillLocationList() {
     Combo3->clear();
     Combo3->addItem(LocationCatalogue::kNewLocation);
-    Combo3->addItems(catalogue_.names());
+    for (const QString& name : catalogue_.names()) {
+        addListedName(name);
+    }
     Combo3->setCurrentIndex(-1);
     Combo3->setEditText(shared_.currentLocation());
+}
+
+// The list shows each name as shownName() writes it and keeps the name itself as the entry's data.
+void SettingsPanel::addListedName(const QString& name) {
+    Combo3->addItem(shownName(name), name);
+}
+
+QString SettingsPanel::listedName(int index) const {
+    const QVariant name = Combo3->itemData(index);
+    return name.isValid() ? name.toString() : Combo3->itemText(index);
+}
+
+int SettingsPanel::listedIndexOf(const QString& name) const {
+    // From the fixed first entry on, so that "New Location" is never saved as a second entry.
+    for (int i = 0; i < Combo3->count(); ++i) {
+        if (listedName(i) == name) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 QStringList SettingsPanel::listedNames() const {
     QStringList names;
     // The first entry is the fixed "New Location", never a saved name.
     for (int i = 1; i < Combo3->count(); ++i) {
-        names.append(Combo3->itemText(i));
+        names.append(listedName(i));
     }
     return names;
 }
@@ -27,11 +51,13 @@ void SettingsPanel::Combo3_Click(int index) {
     if (index < 0) {
         return;
     }
-    const QString name = Combo3->itemText(index);
     if (index == 0) {
         Combo3->setEditText(QString());
         return;
     }
+    // The field holds the name itself, not the written-out form the list shows.
+    const QString name = listedName(index);
+    Combo3->setEditText(name);
     const LocationFields f = catalogue_.entry(name);
     Text30->setText(f.latitudeDegrees);
     Text15->setText(f.longitudeDegrees);
@@ -55,8 +81,13 @@ void SettingsPanel::Command8_Click() {
                        MessageService::Icon::Exclamation);
         return;
     }
-    if (Combo3->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        Combo3->addItem(name);
+    if (holdsHiddenCharacters(name)) {
+        messages_.show(programTitle_, hiddenCharactersMessage(name), MessageService::Icon::Critical);
+        Combo3->setFocus();
+        return;
+    }
+    if (listedIndexOf(name) < 0) {
+        addListedName(name);
         catalogue_.storeNames(listedNames());
         Combo3->setEditText(name);
     }
@@ -72,7 +103,7 @@ void SettingsPanel::Command9_Click() {
         return;
     }
     Combo3->setFocus();
-    const int index = Combo3->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = listedIndexOf(name);
     if (index > 0) {
         Combo3->removeItem(index);
     }

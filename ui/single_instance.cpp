@@ -1,6 +1,7 @@
 #include "single_instance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -10,17 +11,41 @@ namespace {
 const QByteArray kRaise = QByteArrayLiteral("raise\n");
 const QByteArray kRaised = QByteArrayLiteral("raised\n");
 
+/// "Biteclock.lock" beside "Biteclock.socket".
+QString lockPathBeside(const QString& socketPath) {
+    const QFileInfo socket(socketPath);
+    return socket.dir().filePath(socket.completeBaseName() + QStringLiteral(".lock"));
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
     : QObject(parent)
-    , socketPath_(std::move(socketPath)) {}
+    , socketPath_(std::move(socketPath))
+    , lock_(lockPathBeside(socketPath_)) {}
 
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultSocketPath(const QString& program) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(program + QStringLiteral(".socket"));
+}
+
+SingleInstance::Claim SingleInstance::claim(int timeoutMs) {
+    switch (lock_.tryLock()) {
+    case InstanceLock::State::Held:
+        listen();
+        return Claim::Running;
+    case InstanceLock::State::HeldElsewhere:
+        return handOver(timeoutMs) ? Claim::HandedOver : Claim::NoAnswer;
+    case InstanceLock::State::Unavailable:
+        break;
+    }
+    if (handOver(timeoutMs)) {
+        return Claim::HandedOver;
+    }
+    listen();
+    return Claim::Running;
 }
 
 bool SingleInstance::handOver(int timeoutMs) {
@@ -50,7 +75,7 @@ bool SingleInstance::listen() {
     if (server_->listen(socketPath_)) {
         return true;
     }
-    // No copy answered on it (handOver came first), so the socket is one left behind.
+    // The lock is this copy's (or no copy answered on the socket), so the socket is one left behind.
     QLocalServer::removeServer(socketPath_);
     return server_->listen(socketPath_);
 }

@@ -11,6 +11,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
@@ -35,12 +36,21 @@ int main(int argc, char* argv[]) {
     keepPlaceholderTextReadable(app);
 
     // A second start brings the running window forward instead of opening another one, which would
-    // work on the same store and undo what the first one writes.
+    // work on the same store and undo what the first one writes. A first copy that cannot answer
+    // (stopped, hung) keeps its place all the same; the second says so and ends.
     SingleInstance instance(SingleInstance::defaultSocketPath(QStringLiteral("Biteclock")));
-    if (instance.handOver()) {
+    switch (instance.claim()) {
+    case SingleInstance::Claim::Running:
+        break;
+    case SingleInstance::Claim::HandedOver:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        std::fprintf(
+            stderr,
+            "Biteclock is already running (process %lld) but does not answer; not starting another copy.\n",
+            static_cast<long long>(instance.holderId()));
         return 0;
     }
-    instance.listen();
 
     SettingsStore store;
     DesktopMessageService messages;
