@@ -45,9 +45,11 @@ CoordinateMessage invalidCharacters() {
 // Each step below tells whether the check ends at it; a step that ends it has put its messages, the
 // field to focus and the fields it rewrote into the outcome.
 
-bool endsAtName(CoordinateOutcome& out, const QString& programTitle) {
-    if (holdsHiddenCharacters(out.fields.name)) {
-        // Stored, such a name would show reversed or broken in every title and list.
+bool endsAtName(CoordinateOutcome& out, const QString& programTitle, const QString& storedName) {
+    if (holdsHiddenCharacters(out.fields.name) && out.fields.name != storedName) {
+        // Stored, such a name would show reversed or broken in every title and list. One already
+        // stored (by hand, or by an older version) is shown written out instead of refused at every
+        // refresh.
         out.messages.append({programTitle, hiddenCharactersMessage(out.fields.name), Icon::Critical});
         out.focus = CoordinateField::Name;
         return true;
@@ -190,11 +192,13 @@ QString hiddenCharactersMessage(const QString& name) {
         .arg(hiddenCharactersOf(name));
 }
 
-CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString& programTitle) {
+CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString& programTitle,
+                                   const QString& storedName) {
     CoordinateOutcome out;
     out.fields = fields;
-    if (endsAtName(out, programTitle) || endsAtEmptyField(out) || endsAtRange(out, programTitle) ||
-        endsAtNegative(out) || endsAtWholeNumbers(out) || endsAtOffset(out)) {
+    if (endsAtName(out, programTitle, storedName) || endsAtEmptyField(out) ||
+        endsAtRange(out, programTitle) || endsAtNegative(out) || endsAtWholeNumbers(out) ||
+        endsAtOffset(out)) {
         return out;
     }
     out.offsetHours = leading(out.fields.gmt);

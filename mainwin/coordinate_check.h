@@ -53,8 +53,9 @@ struct CoordinateOutcome {
 QString hiddenCharactersMessage(const QString& name);
 
 /// Validates the location part of the settings panel, stopping at the first failure: a name without
-/// control or direction characters, no empty
-/// field, the ranges, no negative coordinate, whole degrees and minutes, a numeric offset. On success
-/// the four coordinate fields come back as whole numbers in printed form (" 39"). `programTitle` is
-/// the title of the messages that carry the program's own name.
-CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString& programTitle);
+/// control or direction characters (unless it is `storedName`, the one already stored, which the
+/// windows show written out), no empty field, the ranges, no negative coordinate, whole degrees and
+/// minutes, a numeric offset. On success the four coordinate fields come back as whole numbers in
+/// printed form (" 39"). `programTitle` is the title of the messages that carry the program's name.
+CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString& programTitle,
+                                   const QString& storedName = {});

@@ -196,7 +196,7 @@ CoordinateFields SettingsPanel::coordinateFields() const {
 
 bool SettingsPanel::checklatlon() {
     const CoordinateFields before = coordinateFields();
-    const CoordinateOutcome outcome = checkCoordinates(before, programTitle_);
+    const CoordinateOutcome outcome = checkCoordinates(before, programTitle_, shared_.currentLocation());
     if (outcome.focus && outcome.focusBeforeMessages) {
         fieldOf(*outcome.focus)->setFocus();
     }

@@ -65,8 +65,11 @@ TEST_F(ShownPlaceNameTest, AStoredNameWithHiddenCharactersIsShownWrittenOutAndKe
     EXPECT_EQ(list->itemText(3), QStringLiteral("Tromsø"));
     // The field the user edits holds the name itself, so nothing written back can differ from it.
     EXPECT_EQ(list->currentText(), kTurned);
-    // The refresh refuses to store it again, naming the field; the store keeps the name as it was.
-    expectRefusedName(QStringLiteral("\\u202E"));
+    // Already stored, it is shown written out, not refused at every refresh; the store keeps it.
+    EXPECT_TRUE(messages.messages.isEmpty());
+    w.Activateform();
+    panel().Command2_Click();
+    EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_EQ(storedName(), kTurned);
     EXPECT_EQ(catalogue.names(), QStringList({kTurned, twoLines, QStringLiteral("Tromsø")}));
 
