@@ -285,10 +285,7 @@ TEST_F(CliProgram, WithNoStoredPlaceTheDefaultsAreNamed) {
 
 // A place file that cannot be read as it is: the stored place is unknown, not the defaults.
 TEST_F(CliProgram, AnUnreadablePlaceFileIsExitTwoNamingItAndIsLeftAlone) {
-    QByteArray utf16("\xff\xfe", 2);
-    for (const char c : QByteArray("[Settings]\ncurrentloc=Home\n")) {
-        utf16.append(c).append('\0');
-    }
+    const QByteArray utf16 = test_files::utf16Of("[Settings]\ncurrentloc=Home\n");
     QByteArray huge("[Settings]\ncurrentloc=Home\n");
     huge.append(QByteArray(10 * 1024 * 1024, '\x01'));
     const QList<QByteArray> files{QByteArray("[Settings]\ncurrentloc=Home\n\0\xff\0", 30), utf16, huge,

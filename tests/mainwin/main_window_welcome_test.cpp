@@ -345,10 +345,7 @@ TEST_F(UnreadableSettingsFilesTest, LocationNamesInLatin1AreNeitherMergedNorLost
 }
 
 TEST_F(UnreadableSettingsFilesTest, ABinaryOrUtf16PlaceFileIsNamedAndTheWindowStartsAsOnAFirstStart) {
-    QByteArray utf16("\xff\xfe", 2);
-    for (const char c : QByteArray("[Settings]\ncurrentloc=Home\nlatdeg=40\n")) {
-        utf16.append(c).append('\0');
-    }
+    const QByteArray utf16 = test_files::utf16Of("[Settings]\ncurrentloc=Home\nlatdeg=40\n");
     const QByteArray binary("[Settings]\ncurrentloc=Home\nlatdeg=40\n\0\x01\x02\xff", 41);
     for (const QByteArray& bytes : {utf16, binary}) {
         clearSettingsFiles();

@@ -20,10 +20,7 @@ const QByteArray kLatin1Names("[Settings]\nwinstate=2\n"
                               "[Settings\\Locations\\Lac \xe8]\nlatdeg=46\nlatmin=20\n");
 
 std::vector<UnreadableCase> unreadableCases() {
-    QByteArray utf16("\xff\xfe", 2);
-    for (const char c : QByteArray("[Settings]\nwinstate=2\n")) {
-        utf16.append(c).append('\0');
-    }
+    const QByteArray utf16 = test_files::utf16Of("[Settings]\nwinstate=2\n");
     QByteArray oversized("[Settings]\nwinstate=2\n");
     oversized.append(QByteArray(2 * 1024 * 1024, 'x')).append("=1\n");
     return {

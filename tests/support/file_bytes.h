@@ -24,4 +24,13 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+/// ASCII text as a UTF-16 file, little-endian behind its byte-order mark, as some editors save it.
+inline QByteArray utf16Of(const QByteArray& ascii) {
+    QByteArray bytes("\xff\xfe", 2);
+    for (const char c : ascii) {
+        bytes.append(c).append('\0');
+    }
+    return bytes;
+}
+
 } // namespace test_files

@@ -529,10 +529,7 @@ TEST_F(CompanionTest, NoTrayAndNothingToShowEnds) {
 }
 
 TEST_F(CompanionTest, APlaceFileThatCannotBeReadIsNamedAndSetAsideAndNoDayPassesForThePlace) {
-    QByteArray utf16("\xff\xfe", 2);
-    for (const char c : QByteArray("[Settings]\nlatdeg=51\nshowmoon=0\n")) {
-        utf16.append(c).append('\0');
-    }
+    const QByteArray utf16 = test_files::utf16Of("[Settings]\nlatdeg=51\nshowmoon=0\n");
     QByteArray huge("[Settings]\nlatdeg=51\n");
     huge.append(QByteArray(10 * 1024 * 1024, '#'));
     const QString file = SettingsStore().fileName(SettingsStore::kShared);
