@@ -376,19 +376,6 @@ std::string coordinatesText(const Observer& observer) {
     return part(observer.latitudeDeg, 'N', 'S') + " " + part(observer.longitudeDeg, 'E', 'W');
 }
 
-std::optional<int> calendarGradeRating(const std::string& name) {
-    if (name == "fair") {
-        return 33;
-    }
-    if (name == "good") {
-        return 66;
-    }
-    if (name == "excellent") {
-        return 100;
-    }
-    return std::nullopt;
-}
-
 bool writeFishingCalendar(const FishingCalendarRequest& request, const DateOffsets& offsets,
                           const BlockTaker& take, long& events) {
     const CalendarWriter writer(request);

@@ -54,9 +54,6 @@ struct FishingCalendarRequest {
 /// A place's coordinates to the minute, as an event's place when it has no name: "40°43'N 74°00'W".
 std::string coordinatesText(const Observer& observer);
 
-/// The prediction a day event needs at least, by name ("fair", "good", "excellent").
-std::optional<int> calendarGradeRating(const std::string& name);
-
 /// An iCalendar file (RFC 5545) of a place's fishing times, handed to `take` in pieces, in order:
 /// each event's UID is made of the place, the date and the kind of event, so that importing the
 /// same span again replaces the events instead of adding them twice. A period's time is the start

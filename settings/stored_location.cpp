@@ -1,7 +1,6 @@
 #include "stored_location.h"
 
 #include "default_place.h"
-#include "location_catalogue.h"
 #include "shared_settings.h"
 
 namespace {
@@ -26,23 +25,5 @@ biteclock::ObserverLocation storedCurrentLocation(SettingsStore& store) {
     loc.longitudeMinutes = numberOf(shared.longitudeMinutes());
     loc.westOrEast = shared.westOrEast().toStdString();
     loc.gmtHours = shared.gmtHours();
-    return loc;
-}
-
-std::optional<biteclock::ObserverLocation> storedLocation(SettingsStore& store, const QString& name) {
-    LocationCatalogue catalogue(store);
-    if (!catalogue.contains(name)) {
-        return std::nullopt;
-    }
-    const LocationFields f = catalogue.entry(name);
-    biteclock::ObserverLocation loc;
-    loc.name = name.toStdString();
-    loc.latitudeDegrees = numberOf(f.latitudeDegrees);
-    loc.latitudeMinutes = numberOf(f.latitudeMinutes);
-    loc.northOrSouth = f.northOrSouth.toStdString();
-    loc.longitudeDegrees = numberOf(f.longitudeDegrees);
-    loc.longitudeMinutes = numberOf(f.longitudeMinutes);
-    loc.westOrEast = f.westOrEast.toStdString();
-    loc.gmtHours = numberOf(f.gmt);
     return loc;
 }

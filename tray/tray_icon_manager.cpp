@@ -35,13 +35,6 @@ void TrayIconManager::Itemaddfish(const QString& tip) {
     fishShown_ = true;
 }
 
-void TrayIconManager::ItemModify(int pictureId) {
-    moonPictureId_ = pictureId;
-    if (moonShown_) {
-        backend_.setPicture(TrayIconKind::Moon, pictureId);
-    }
-}
-
 void TrayIconManager::ItemSetToolTipText(const QString& tip) {
     if (moonShown_) {
         backend_.setTip(TrayIconKind::Moon, trayTipText(tip));

@@ -25,8 +25,6 @@ public:
     void ItemAdd(const QString& tip);
     /// Adds the fish icon with today's prediction picture and the tip.
     void Itemaddfish(const QString& tip);
-    /// Shows another picture in the Moon icon.
-    void ItemModify(int pictureId);
     /// Gives the Moon icon another tip.
     void ItemSetToolTipText(const QString& tip);
     /// Removes the Moon icon.

@@ -3,7 +3,6 @@
 #include "temporary_files.h"
 
 #include <QFile>
-#include <QFileDevice>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
@@ -43,26 +42,6 @@ int openTemporary(const QByteArray& target, QByteArray& name) {
 }
 
 } // namespace
-
-bool writeAllAndFlush(QIODevice& device, QByteArrayView bytes, QString& reason) {
-    const char* data = bytes.data();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 written = device.write(data, left);
-        if (written <= 0) {
-            reason = device.errorString();
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    // A buffered file device reports a full disk only when its buffer goes out.
-    if (auto* file = qobject_cast<QFileDevice*>(&device); file && !file->flush()) {
-        reason = file->errorString();
-        return false;
-    }
-    return true;
-}
 
 SafeFileWriter::SafeFileWriter(const QString& path)
     : SafeFileWriter(QFile::encodeName(path)) {}

@@ -4,8 +4,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-class QIODevice;
-
 /// How writing a file went.
 struct SafeFileResult {
     bool written = false;
@@ -57,8 +55,3 @@ SafeFileResult writeFileSafely(const QString& path, QByteArrayView bytes);
 
 /// The one line a program shows for a failed write: "<path> could not be written: <reason>".
 QString safeFileError(const QString& path, const SafeFileResult& result);
-
-/// Writes every byte to an open device and flushes a file device's buffer, so that a full disk is
-/// noticed here rather than lost later. False with the device's errorString() in `reason` when a write
-/// or the flush fails.
-bool writeAllAndFlush(QIODevice& device, QByteArrayView bytes, QString& reason);

@@ -202,8 +202,6 @@ TEST(FishingCalendar, AZoneNamedByARuleStringHasOneTzidThatEveryTimeRefersTo) {
 TEST(FishingCalendar, PlacesWithoutANameAreGivenByTheirCoordinates) {
     EXPECT_EQ(coordinatesText(observerFromDegrees(40.7128, -74.006, 0)), "40\u00B043'N 74\u00B000'W");
     EXPECT_EQ(coordinatesText(observerFromDegrees(-33.8688, 151.2093, 0)), "33\u00B052'S 151\u00B013'E");
-    EXPECT_EQ(calendarGradeRating("good"), 66);
-    EXPECT_EQ(calendarGradeRating("poor"), std::nullopt);
 }
 
 } // namespace

@@ -166,17 +166,4 @@ TEST_F(StoredLocationTest, CurrentLocationReadsTheFieldTexts) {
     EXPECT_EQ(o.longitudeDeg, -81.7);
 }
 
-TEST_F(StoredLocationTest, SavedLocationByNameWithTheCatalogueDefaults) {
-    store.write(SettingsStore::kMain, SettingsStore::locationSection(QStringLiteral("Reef")),
-                QStringLiteral("latdeg"), QStringLiteral(" 33"));
-    const std::optional<biteclock::ObserverLocation> reef = storedLocation(store, QStringLiteral("Reef"));
-    ASSERT_TRUE(reef.has_value());
-    EXPECT_EQ(reef->latitudeDegrees, 33.0);
-    EXPECT_EQ(reef->northOrSouth, "S");
-    EXPECT_EQ(reef->westOrEast, "E");
-    EXPECT_EQ(reef->gmtHours, 13.0);
-    EXPECT_FALSE(storedLocation(store, QStringLiteral("Nowhere")).has_value());
-    EXPECT_FALSE(storedLocation(store, QString()).has_value());
-}
-
 } // namespace

@@ -76,16 +76,13 @@ TEST_F(IconManagerTest, AddingAShownIconOnlyUpdatesIt) {
                            QStringLiteral("picture Moon 104"), QStringLiteral("tip Moon Moon Age: 9 Days")}));
 }
 
-TEST_F(IconManagerTest, ModifyAndTipChangeTheShownMoonOnly) {
-    manager.ItemModify(105);
+TEST_F(IconManagerTest, ATipChangesTheShownMoonOnly) {
     manager.ItemSetToolTipText(QStringLiteral("ignored"));
     EXPECT_EQ(backend.calls, QStringList());
 
     manager.ItemAdd(QStringLiteral("Moon Age: 8 Days"));
-    manager.ItemModify(106);
     manager.ItemSetToolTipText(QString(66, QLatin1Char('t')));
-    EXPECT_EQ(backend.calls, QStringList({QStringLiteral("add Moon 105 Moon Age: 8 Days"),
-                                          QStringLiteral("picture Moon 106"),
+    EXPECT_EQ(backend.calls, QStringList({QStringLiteral("add Moon 104 Moon Age: 8 Days"),
                                           QStringLiteral("tip Moon ") + QString(64, QLatin1Char('t'))}));
 }
 

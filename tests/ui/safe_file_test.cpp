@@ -1,5 +1,5 @@
-// Writing a file whole or not at all: a full disk, a device that fails part way, names that are not
-// regular files, links, and names that are not UTF-8.
+// Writing a file whole or not at all: a full disk, names that are not regular files, links, and names
+// that are not UTF-8.
 #include "file_size_limit.h"
 #include "safe_file.h"
 #include "temporary_files.h"
@@ -48,32 +48,6 @@ QStringList entries(const QString& folder) {
                                   QDir::Name);
 }
 
-// A device that takes `accepted` bytes and then fails, as a disk that fills up does.
-class FailingDevice final : public QIODevice {
-public:
-    explicit FailingDevice(qint64 accepted)
-        : accepted_(accepted) {
-        open(QIODevice::WriteOnly);
-    }
-    QByteArray taken;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        const qint64 room = accepted_ - taken.size();
-        if (room <= 0) {
-            setErrorString(QStringLiteral("No space left on the test device"));
-            return -1;
-        }
-        const qint64 n = std::min(room, size);
-        taken.append(data, n);
-        return n;
-    }
-
-private:
-    qint64 accepted_;
-};
-
 class SafeFileTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -99,18 +73,6 @@ TEST_F(SafeFileTest, ANewFileAndAReplacedOneKeepingItsPermissions) {
     ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("a.txt"))).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.txt")});
-}
-
-TEST_F(SafeFileTest, ADeviceThatFailsPartWayIsReportedWithItsErrorString) {
-    FailingDevice device(1000);
-    QString reason;
-    EXPECT_FALSE(writeAllAndFlush(device, big, reason));
-    EXPECT_EQ(reason, QStringLiteral("No space left on the test device"));
-    EXPECT_EQ(device.taken.size(), 1000);
-
-    FailingDevice roomy(big.size());
-    EXPECT_TRUE(writeAllAndFlush(roomy, big, reason));
-    EXPECT_EQ(roomy.taken, big);
 }
 
 TEST_F(SafeFileTest, AFullTmpfsLeavesTheOldFileAndNoTemporaryFile) {

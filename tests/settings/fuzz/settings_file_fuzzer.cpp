@@ -106,7 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QStringList names = catalogue.names();
         for (qsizetype i = 0; i < names.size() && i < kNamesChecked; ++i) {
             static_cast<void>(catalogue.contains(names[i]) ? catalogue.entry(names[i]).gmt : QString());
-            static_cast<void>(storedLocation(store, names[i]));
             if (const auto saved = savedPlace(store, names[i])) {
                 checkPlace(*saved, true);
             }
