@@ -205,7 +205,7 @@ void MainWindow::mnuprintcal_Click() {
         printWindow_->activateWindow();
         return;
     }
-    auto* form = new PrintCalendarWindow(day_, store_, messages_, *printers_, this);
+    auto* form = new PrintCalendarWindow(day_, store_, messages_, *printers_, clock_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setHelp(&help_);
     // The legend names the offset and the zone as the settings panel shows them when the page is made.

@@ -42,12 +42,14 @@ QString monthText(int month) {
 } // namespace
 
 PrintCalendarWindow::PrintCalendarWindow(biteclock::AlmanacDay& day, SettingsStore& store,
-                                         MessageService& messages, PrintService& printers, QWidget* parent)
+                                         MessageService& messages, PrintService& printers, const Clock& clock,
+                                         QWidget* parent)
     : QDialog(parent)
     , day_(day)
     , store_(store)
     , messages_(messages)
-    , printers_(printers) {
+    , printers_(printers)
+    , clock_(clock) {
     buildControls();
     buildKeys();
     Form_Load();
@@ -207,7 +209,7 @@ void PrintCalendarWindow::Form_Load() {
     Check3->setChecked(o.majorMinor);
     Check5->setChecked(o.newFull);
     Combo2->setCurrentText(o.paperText);
-    showMonthOf(QDate::currentDate());
+    showMonthOf(clock_.today());
     Combo1->setEnabled(true);
     Text1->setEnabled(true);
     UpDown1->setEnabled(true);
@@ -356,7 +358,7 @@ void PrintCalendarWindow::UpDown1_Change(int step) {
     bool ok = false;
     int year = Text1->text().trimmed().toInt(&ok);
     if (!ok) {
-        year = QDate::currentDate().year();
+        year = clock_.today().year();
     }
     year = std::clamp(year + step, biteclock::kFirstYear, biteclock::kLastYear);
     Text1->setText(QString::number(year));

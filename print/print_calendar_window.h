@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class Clock;
 class HelpService;
 class QCheckBox;
 class QComboBox;
@@ -39,7 +40,7 @@ public:
     };
 
     PrintCalendarWindow(biteclock::AlmanacDay& day, SettingsStore& store, MessageService& messages,
-                        PrintService& printers, QWidget* parent = nullptr);
+                        PrintService& printers, const Clock& clock, QWidget* parent = nullptr);
 
     /// Where the zone texts come from at print time; without it they are read from the settings (the
     /// stored offset, and "Custom" or the computer's zone name).
@@ -103,6 +104,7 @@ private:
     SettingsStore& store_;
     MessageService& messages_;
     PrintService& printers_;
+    const Clock& clock_;
     std::function<ZoneTexts()> zoneTexts_;
     HelpService* help_ = nullptr;
 };

@@ -82,6 +82,7 @@ TEST_F(MainWindowWindowsTest, PrintCalendarOpensOnePrintWindowThatPrintsTheMonth
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->isModal());
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" Print Calendar"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("2000")) << "the year of the window's clock";
     // A second choice of the entry brings the same window forward.
     w.mnuprintcal->trigger();
     EXPECT_EQ(w.printWindow(), form.data());

@@ -28,7 +28,7 @@ protected:
     }
 
     std::unique_ptr<PrintCalendarWindow> open() {
-        auto form = std::make_unique<PrintCalendarWindow>(day, store, messages, printers);
+        auto form = std::make_unique<PrintCalendarWindow>(day, store, messages, printers, clock);
         form->setZoneTexts([] {
             return PrintCalendarWindow::ZoneTexts{QStringLiteral("-5"),
                                                   QStringLiteral("Eastern Standard Time")};
@@ -46,12 +46,13 @@ protected:
     SettingsStore store;
     RecordingMessageService messages;
     RecordingPrintService printers;
+    FixedClock clock{QDate(2031, 8, 17)};
 };
 
 } // namespace
 
 TEST_F(PrintCalendarWindowTest, OpensWithTheDefaultsOnAnEmptyStore) {
-    PrintCalendarWindow form(day, store, messages, printers);
+    PrintCalendarWindow form(day, store, messages, printers, clock);
     EXPECT_EQ(form.windowTitle(), QStringLiteral(" Print Calendar"));
     EXPECT_EQ(form.Check4->isChecked(), true);
     EXPECT_EQ(form.Check1->isChecked(), false);
@@ -63,8 +64,8 @@ TEST_F(PrintCalendarWindowTest, OpensWithTheDefaultsOnAnEmptyStore) {
     EXPECT_EQ(form.Combo2->itemText(0), QStringLiteral("US Letter ( 8 1/2 in x 11 in )"));
     EXPECT_EQ(form.Combo1->count(), 12);
     EXPECT_EQ(form.Combo1->itemText(11), QStringLiteral(" December"));
-    EXPECT_EQ(form.Combo1->currentIndex(), QDate::currentDate().month() - 1);
-    EXPECT_EQ(form.Text1->text(), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(form.Combo1->currentIndex(), 7) << "August, the month of the clock's day";
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("2031"));
     EXPECT_EQ(form.Combo1->isEnabled(), true);
     EXPECT_EQ(form.Text1->isEnabled(), true);
     EXPECT_EQ(form.UpDown1->isEnabled(), true);
@@ -246,7 +247,7 @@ TEST_F(PrintCalendarWindowTest, ThePageIsComputedOnTheGivenContextWhoseDateIsPut
 TEST_F(PrintCalendarWindowTest, AJulyPagePrintedInWinterFollowsTheZoneInEveryCellAndTheLegend) {
     day.dateOffsets = std::make_shared<const ZoneDateOffsets>(*ZoneDateOffsets::named("America/New_York"));
     const auto printJuly = [this](biteclock::AlmanacDay& context) {
-        PrintCalendarWindow form(context, store, messages, printers);
+        PrintCalendarWindow form(context, store, messages, printers, clock);
         form.setZoneTexts([] {
             return PrintCalendarWindow::ZoneTexts{QStringLiteral("-5"), QStringLiteral("America/New_York")};
         });

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         store.removeSection(SettingsStore::kMain, SettingsStore::kSettings);
         day.observer = biteclock::observerFromDegrees(40.7128, -74.006, -5);
-        form = std::make_unique<PrintCalendarWindow>(day, store, messages, printers);
+        form = std::make_unique<PrintCalendarWindow>(day, store, messages, printers, clock);
         form->setZoneTexts([] {
             return PrintCalendarWindow::ZoneTexts{QStringLiteral("-5"), QStringLiteral("Custom")};
         });
@@ -73,6 +73,7 @@ protected:
     RecordingMessageService messages;
     RecordingPrintService printers;
     RecordingHelpService help;
+    FixedClock clock{QDate(2031, 8, 17)};
     std::unique_ptr<PrintCalendarWindow> form;
 };
 
@@ -173,6 +174,13 @@ TEST_F(PrintWindowKeysTest, TheArrowAndPageKeysStepTheYearInItsField) {
     QTest::keyClick(form->Text1, Qt::Key_PageUp);
     EXPECT_EQ(form->Text1->text(), QStringLiteral("2200")) << "held inside the almanac's years";
     EXPECT_EQ(focused(), form->Text1);
+    // A field emptied or holding no number steps from the clock's year.
+    form->Text1->clear();
+    QTest::keyClick(form->Text1, Qt::Key_Up);
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("2032"));
+    form->Text1->setText(QStringLiteral("abc"));
+    QTest::keyClick(form->Text1, Qt::Key_PageDown);
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("2021"));
 }
 
 TEST_F(PrintWindowKeysTest, F1OpensThePrintTopic) {
@@ -207,7 +215,7 @@ TEST_F(PrintWindowKeysTest, EveryTextIsWholeUnderFusionAndInLargerFonts) {
         QFont larger = normal;
         larger.setPointSizeF(normal.pointSizeF() * scale);
         QApplication::setFont(larger);
-        PrintCalendarWindow window(day, store, messages, printers);
+        PrintCalendarWindow window(day, store, messages, printers, clock);
         window.showMonthOf(QDate(2000, 12, 1)); // " December", the widest month
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
