@@ -44,11 +44,15 @@ struct MainWindowFields {
     std::string Label13;   ///< lunar distance in whole kilometres
     double Image2Left = 0; ///< the distance gauge picture's left edge, window units
     double Line1X2 = 0;    ///< the gauge line's right end
+
+    friend bool operator==(const MainWindowFields&, const MainWindowFields&) = default;
 };
 
 /// The journal window's caption.
 struct JournalWindowFields {
     Caption Label14; ///< "New Moon hh:mm AMPM" / "Full Moon hh:mm AMPM"
+
+    friend bool operator==(const JournalWindowFields&, const JournalWindowFields&) = default;
 };
 
 /// The tray companion's data window fields.
@@ -63,6 +67,8 @@ struct TrayWindowFields {
     std::string Text7; ///< set minor period
     std::string Text8; ///< rise minor period
     Caption Label14;   ///< "New Moon:  hh:mm AMPM" / "Full Moon:  hh:mm AMPM"
+
+    friend bool operator==(const TrayWindowFields&, const TrayWindowFields&) = default;
 };
 
 /// 16-bit flag values.

@@ -15,6 +15,8 @@ struct ObserverLocation {
     double longitudeMinutes = 0;
     std::string westOrEast = "W"; ///< "W" or "E"
     double gmtHours = 0;
+
+    friend bool operator==(const ObserverLocation&, const ObserverLocation&) = default;
 };
 
 /// The working values every routine computes with.

@@ -18,6 +18,8 @@ struct TrayToday {
     std::string ratingText;           ///< "Poor" ... "Excellent"
     std::string ratingColour;         ///< decimal colour number
     std::int16_t ratingIconId = 204;  ///< 201 to 204
+
+    friend bool operator==(const TrayToday&, const TrayToday&) = default;
 };
 
 /// Computes a day once for the companion's context (tray flavour): the new and full moon table of

@@ -5,6 +5,7 @@
 #include "lunation_reference.h"
 #include "moon_phase.h"
 #include "text_shapes.h"
+#include "window_fields_print.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -351,18 +352,8 @@ struct Shown {
 
 void expectSame(const Shown& a, const Shown& b, const std::string& what) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(a.main.Text21, b.main.Text21);
-    EXPECT_EQ(a.main.Text39, b.main.Text39);
-    EXPECT_EQ(a.main.Text4, b.main.Text4);
-    EXPECT_EQ(a.main.Text5, b.main.Text5);
-    EXPECT_EQ(a.main.Text7, b.main.Text7);
-    EXPECT_EQ(a.main.Text8, b.main.Text8);
-    EXPECT_EQ(a.tray.Text2, b.tray.Text2);
-    EXPECT_EQ(a.tray.Text3, b.tray.Text3);
-    EXPECT_EQ(a.tray.Text4, b.tray.Text4);
-    EXPECT_EQ(a.tray.Text5, b.tray.Text5);
-    EXPECT_EQ(a.tray.Text7, b.tray.Text7);
-    EXPECT_EQ(a.tray.Text8, b.tray.Text8);
+    EXPECT_EQ(a.main, b.main);
+    EXPECT_EQ(a.tray, b.tray);
     EXPECT_EQ(a.upper, b.upper);
     EXPECT_EQ(a.riseMinor, b.riseMinor);
     EXPECT_EQ(a.lower, b.lower);

@@ -17,13 +17,7 @@ TEST_F(DefaultPlaceTest, AnEmptyStoreHasNoPlaceAndReadsAsTheDefaultPlace) {
     EXPECT_EQ(d.westOrEast, "W");
     EXPECT_EQ(d.gmtHours, 13);
     const biteclock::ObserverLocation stored = storedCurrentLocation(store);
-    EXPECT_EQ(stored.latitudeDegrees, d.latitudeDegrees);
-    EXPECT_EQ(stored.latitudeMinutes, d.latitudeMinutes);
-    EXPECT_EQ(stored.northOrSouth, d.northOrSouth);
-    EXPECT_EQ(stored.longitudeDegrees, d.longitudeDegrees);
-    EXPECT_EQ(stored.longitudeMinutes, d.longitudeMinutes);
-    EXPECT_EQ(stored.westOrEast, d.westOrEast);
-    EXPECT_EQ(stored.gmtHours, d.gmtHours);
+    EXPECT_TRUE(storedCurrentLocation(store) == d);
     // Keys that say nothing about the place leave it unset.
     SharedSettings s(store);
     s.setTipsShown(false);

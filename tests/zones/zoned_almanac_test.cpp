@@ -60,12 +60,6 @@ auto shownFields(const AlmanacDay& d) {
                       d.RatingText);
 }
 
-auto trayFields(const TrayToday& t) {
-    const biteclock::TrayWindowFields& f = t.fields;
-    return std::tuple(f.sunrise, f.sunset, f.dayLength, f.Text2, f.Text3, f.Text4, f.Text5, f.Text7, f.Text8,
-                      f.Label14, t.moonPictureId, t.moonAge, t.dayRating, t.ratingText, t.ratingIconId);
-}
-
 } // namespace
 
 TEST(ZonedAlmanac, ASummerDaySeenInWinterHasItsSummerTimes) {
@@ -153,7 +147,7 @@ TEST(ZonedAlmanac, TrayTodayAndItsLookAheadFollowTheAutumnChange) {
     const DateSerial today = dateSerial(2029, 11, 1);
     AlmanacDay day = zonedDay(biteclock::AlmanacFlavour::Tray);
     AlmanacDay summer = fixedDay(-4, biteclock::AlmanacFlavour::Tray);
-    EXPECT_EQ(trayFields(computeTrayToday(day, today)), trayFields(computeTrayToday(summer, today)));
+    EXPECT_TRUE(computeTrayToday(day, today) == computeTrayToday(summer, today));
 
     // Every look-ahead day rated as it would be alone in its offset: the first good one is the same.
     for (const int points : {33, 66, 100}) {
