@@ -5,6 +5,7 @@
 #include "moon_events.h"
 #include "phase_table.h"
 #include "sun_events.h"
+#include "twilight.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,16 @@ void BM_SunDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SunDay);
+
+// Civil, nautical and astronomical dawn and dusk of one day: three scans like the one above.
+void BM_TwilightDay(benchmark::State& state) {
+    DateSerial d = dateSerial(2000, 1, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeTwilightDay(calendarDate(d), kNewYork));
+        d = d % 2 == 0 ? d + 1 : d + 29;
+    }
+}
+BENCHMARK(BM_TwilightDay);
 
 void BM_MoonDay(benchmark::State& state) {
     DateSerial d = dateSerial(2000, 1, 1);

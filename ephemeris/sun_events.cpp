@@ -26,8 +26,16 @@ SkyPosition sunPosition(double t, double tt) {
     return p;
 }
 
+// 90 - kSunriseAltitudeDeg must be the very double 90.833 that sunrise has always been computed
+// with, or sunrise times could move by a minute.
+static_assert(90 - kSunriseAltitudeDeg == 90.833);
+
 SunDay computeSunDay(const CalendarDate& date, const Observer& observer) {
-    const double z = std::cos(DR * 90.833);
+    return computeSunAltitudeDay(date, observer, kSunriseAltitudeDeg);
+}
+
+HorizonDay computeSunAltitudeDay(const CalendarDate& date, const Observer& observer, double altitudeDeg) {
+    const double z = std::cos(DR * (90 - altitudeDeg));
     const double l5 = observer.longitudeDeg / 360;
     const double z0 = observer.zoneWestHours / 24;
     const JulianDay jd = calendarToJulian(date.year, date.month, date.day);

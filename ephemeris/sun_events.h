@@ -20,7 +20,17 @@ SkyPosition sunPosition(double t, double tt);
 /// kind the later one is kept.
 using SunDay = HorizonDay;
 
+/// The altitude of the Sun's centre, in degrees, at which it rises and sets: the upper limb on the
+/// horizon with the usual refraction.
+inline constexpr double kSunriseAltitudeDeg = -0.833;
+
 SunDay computeSunDay(const CalendarDate& date, const Observer& observer);
+
+/// One zone day of the Sun's centre crossing altitudeDeg (degrees, negative below the horizon): the
+/// same scan as computeSunDay, which is this at kSunriseAltitudeDeg. rise is the upward crossing,
+/// set the downward one; StaysUp means the centre stayed above altitudeDeg all day, StaysDown
+/// below it.
+HorizonDay computeSunAltitudeDay(const CalendarDate& date, const Observer& observer, double altitudeDeg);
 
 /// The sunrise, sunset and day-length texts of a day.
 struct SunTexts {
