@@ -33,6 +33,16 @@ void BM_TwilightDay(benchmark::State& state) {
 }
 BENCHMARK(BM_TwilightDay);
 
+// Sunrise, sunset and the three twilights of one day from one sampling of the Sun's day.
+void BM_SunAndTwilightDay(benchmark::State& state) {
+    DateSerial d = dateSerial(2000, 1, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeSunAndTwilightDay(calendarDate(d), kNewYork));
+        d = d % 2 == 0 ? d + 1 : d + 29;
+    }
+}
+BENCHMARK(BM_SunAndTwilightDay);
+
 void BM_MoonDay(benchmark::State& state) {
     DateSerial d = dateSerial(2000, 1, 1);
     for (auto _ : state) {

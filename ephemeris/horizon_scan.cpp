@@ -52,4 +52,21 @@ DayOutcome outcomeOf(bool anyEvent, double endValue) {
     return DayOutcome::Undetermined;
 }
 
+HorizonDay crossHorizon(const HorizonSamples& samples, double z) {
+    HorizonDay day;
+    double v2 = 0;
+    for (int c0 = 0; c0 < 24; ++c0) {
+        const double v0 = samples.atHourStart[c0] - z;
+        v2 = samples.atHourStart[c0 + 1] - z;
+        noteCrossing(day, c0, v0, v2, [&] {
+            const double dec1 = samples.middleDeclination[c0];
+            const double h1 = samples.middleHourAngle[c0];
+            return samples.sinLat * std::sin(dec1) + samples.cosLat * std::cos(dec1) * std::cos(h1) - z;
+        });
+    }
+    day.endValue = v2;
+    day.outcome = outcomeOf(day.rise || day.set, v2);
+    return day;
+}
+
 } // namespace biteclock

@@ -30,38 +30,72 @@ SkyPosition sunPosition(double t, double tt) {
 // with, or sunrise times could move by a minute.
 static_assert(90 - kSunriseAltitudeDeg == 90.833);
 
-SunDay computeSunDay(const CalendarDate& date, const Observer& observer) {
-    return computeSunAltitudeDay(date, observer, kSunriseAltitudeDeg);
-}
+namespace {
 
-HorizonDay computeSunAltitudeDay(const CalendarDate& date, const Observer& observer, double altitudeDeg) {
-    const double z = std::cos(DR * (90 - altitudeDeg));
+// What the hour-by-hour scan of a zone day needs of the Sun: the sidereal time at zone midnight,
+// the Sun's position then and a day later, and the observer's latitude.
+struct SunHours {
+    double t0 = 0;
+    SkyPosition start;
+    double deltaA = 0;
+    double deltaD = 0;
+    double sinLat = 0;
+    double cosLat = 0;
+
+    // The Sun's position at the end of hour c0, on the straight line through the day.
+    SkyPosition endOfHour(int c0) const {
+        const double p = (c0 + 1) / 24.0;
+        return SkyPosition{start.rightAscension + p * deltaA, start.declination + p * deltaD, 0};
+    }
+};
+
+SunHours sunHours(const CalendarDate& date, const Observer& observer) {
     const double l5 = observer.longitudeDeg / 360;
     const double z0 = observer.zoneWestHours / 24;
     const JulianDay jd = calendarToJulian(date.year, date.month, date.day);
     double t = (jd.J - 2451545) + jd.F;
     const double tt = t / 36525 + 1;
-    const double t0 = siderealAtZoneMidnight(t, z0, l5);
+    SunHours hours;
+    hours.t0 = siderealAtZoneMidnight(t, z0, l5);
     t = t + z0;
 
-    const SkyPosition p1 = sunPosition(t, tt);
+    hours.start = sunPosition(t, tt);
     t = t + 1;
     SkyPosition p2 = sunPosition(t, tt);
-    if (p2.rightAscension < p1.rightAscension) {
+    if (p2.rightAscension < hours.start.rightAscension) {
         p2.rightAscension = p2.rightAscension + P2;
     }
+    hours.deltaA = p2.rightAscension - hours.start.rightAscension;
+    hours.deltaD = p2.declination - hours.start.declination;
+    hours.sinLat = std::sin(observer.latitudeDeg * DR);
+    hours.cosLat = std::cos(observer.latitudeDeg * DR);
+    return hours;
+}
 
-    const double sinLat = std::sin(observer.latitudeDeg * DR);
-    const double cosLat = std::cos(observer.latitudeDeg * DR);
-    const double a1 = p1.rightAscension;
-    const double d1 = p1.declination;
-    const double deltaA = p2.rightAscension - a1;
-    const double deltaD = p2.declination - d1;
+double zenithCosine(double altitudeDeg) {
+    return std::cos(DR * (90 - altitudeDeg));
+}
 
-    return scanHorizon(t0, p1, sinLat, cosLat, z, [&](int c0, double) {
-        const double p = (c0 + 1) / 24.0;
-        return SkyPosition{a1 + p * deltaA, d1 + p * deltaD, 0};
-    });
+} // namespace
+
+SunDay computeSunDay(const CalendarDate& date, const Observer& observer) {
+    return computeSunAltitudeDay(date, observer, kSunriseAltitudeDeg);
+}
+
+HorizonDay computeSunAltitudeDay(const CalendarDate& date, const Observer& observer, double altitudeDeg) {
+    const SunHours hours = sunHours(date, observer);
+    return scanHorizon(hours.t0, hours.start, hours.sinLat, hours.cosLat, zenithCosine(altitudeDeg),
+                       [&hours](int c0, double) { return hours.endOfHour(c0); });
+}
+
+HorizonSamples sunHorizonSamples(const CalendarDate& date, const Observer& observer) {
+    const SunHours hours = sunHours(date, observer);
+    return sampleHorizon(hours.t0, hours.start, hours.sinLat, hours.cosLat,
+                         [&hours](int c0, double) { return hours.endOfHour(c0); });
+}
+
+HorizonDay sunAltitudeDay(const HorizonSamples& samples, double altitudeDeg) {
+    return crossHorizon(samples, zenithCosine(altitudeDeg));
 }
 
 std::optional<SunTexts> sunTexts(const SunDay& day, const ClockDesignators& designators) {

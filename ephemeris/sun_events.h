@@ -32,6 +32,15 @@ SunDay computeSunDay(const CalendarDate& date, const Observer& observer);
 /// below it.
 HorizonDay computeSunAltitudeDay(const CalendarDate& date, const Observer& observer, double altitudeDeg);
 
+/// The Sun's hours of one zone day sampled once, for crossings of several altitudes
+/// (sunAltitudeDay): the Sun's positions are computed once for all of them.
+HorizonSamples sunHorizonSamples(const CalendarDate& date, const Observer& observer);
+
+/// The crossings of altitudeDeg (degrees, negative below the horizon) in a day sampled by
+/// sunHorizonSamples: bit for bit what computeSunAltitudeDay gives for the same date, observer and
+/// altitude.
+HorizonDay sunAltitudeDay(const HorizonSamples& samples, double altitudeDeg);
+
 /// The sunrise, sunset and day-length texts of a day.
 struct SunTexts {
     std::string sunrise;   ///< clock text, "No Rise" or "Stays Down"

@@ -10,6 +10,14 @@ std::string clockTextOrEmpty(const std::optional<ClockTime>& time, const ClockDe
     return time ? eventClockText(*time, designators) : std::string();
 }
 
+TwilightEvents twilightEvents(const HorizonDay& day) {
+    return TwilightEvents{day.rise, day.set, day.outcome};
+}
+
+TwilightEvents twilightFrom(const HorizonSamples& samples, Twilight twilight) {
+    return twilightEvents(sunAltitudeDay(samples, -twilightDepressionDeg(twilight)));
+}
+
 } // namespace
 
 double twilightDepressionDeg(Twilight twilight) {
@@ -25,14 +33,21 @@ double twilightDepressionDeg(Twilight twilight) {
 }
 
 TwilightEvents computeTwilight(const CalendarDate& date, const Observer& observer, Twilight twilight) {
-    const HorizonDay day = computeSunAltitudeDay(date, observer, -twilightDepressionDeg(twilight));
-    return TwilightEvents{day.rise, day.set, day.outcome};
+    return twilightEvents(computeSunAltitudeDay(date, observer, -twilightDepressionDeg(twilight)));
 }
 
 TwilightDay computeTwilightDay(const CalendarDate& date, const Observer& observer) {
     return TwilightDay{computeTwilight(date, observer, Twilight::Civil),
                        computeTwilight(date, observer, Twilight::Nautical),
                        computeTwilight(date, observer, Twilight::Astronomical)};
+}
+
+SunAndTwilight computeSunAndTwilightDay(const CalendarDate& date, const Observer& observer) {
+    const HorizonSamples samples = sunHorizonSamples(date, observer);
+    return SunAndTwilight{sunAltitudeDay(samples, kSunriseAltitudeDeg),
+                          TwilightDay{twilightFrom(samples, Twilight::Civil),
+                                      twilightFrom(samples, Twilight::Nautical),
+                                      twilightFrom(samples, Twilight::Astronomical)}};
 }
 
 TwilightTexts twilightTexts(const TwilightDay& day, const ClockDesignators& designators) {

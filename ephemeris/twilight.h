@@ -4,6 +4,7 @@
 #include "date_serial.h"
 #include "horizon_scan.h"
 #include "observer.h"
+#include "sun_events.h"
 
 #include <optional>
 #include <string>
@@ -51,6 +52,19 @@ TwilightEvents computeTwilight(const CalendarDate& date, const Observer& observe
 
 /// Civil, nautical and astronomical twilight of a zone day for an observer.
 TwilightDay computeTwilightDay(const CalendarDate& date, const Observer& observer);
+
+/// Sunrise, sunset and the three twilights of one zone day.
+struct SunAndTwilight {
+    SunDay sun;
+    TwilightDay twilight;
+
+    friend bool operator==(const SunAndTwilight&, const SunAndTwilight&) = default;
+};
+
+/// Sunrise and sunset with civil, nautical and astronomical twilight of a zone day for an observer,
+/// from one sampling of the Sun's day: equal, field for field and bit for bit, to computeSunDay and
+/// computeTwilightDay, at about the cost of the first alone.
+SunAndTwilight computeSunAndTwilightDay(const CalendarDate& date, const Observer& observer);
 
 /// The clock texts of a day's twilights, made as the sunrise text is ("05:38 AM"); a text is empty
 /// when its event did not happen that day.

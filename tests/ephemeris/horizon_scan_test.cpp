@@ -1,5 +1,6 @@
 // The one-hour event finder and the outcome of a day without crossings.
 #include "horizon_scan.h"
+#include "sun_day_print.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -118,6 +119,32 @@ TEST(HorizonScan, NoCrossingGivesTheSideTheBodyStaysOn) {
     EXPECT_DOUBLE_EQ(up.endValue, std::sin(0.3));
     const HorizonDay down = scanHorizon(0, SkyPosition{0, -0.3, 0}, 1, 0, 0, fixed(-0.3));
     EXPECT_EQ(down.outcome, DayOutcome::StaysDown);
+}
+
+TEST(HorizonScan, SampledOnceThenCrossedGivesTheScanForEveryAltitude) {
+    // A body whose right ascension wraps past a full turn and whose declination swings, as the
+    // Moon's do, at latitudes from the equator to the pole, crossed at altitudes from below its
+    // lowest to above its highest, including altitudes it only grazes.
+    const auto moving = [](int c0, double a0) {
+        double a2 = 6.1 + 0.04 * (c0 + 1);
+        if (a2 < a0) {
+            a2 = a2 + 2 * P1;
+        }
+        return SkyPosition{a2, 0.4 * std::sin(0.3 * (c0 + 1)), 0};
+    };
+    const SkyPosition start{6.1, 0, 0};
+    int withEvents = 0;
+    for (const double latitude : {0.0, 0.3, 0.9, 1.4, P1 / 2}) {
+        const HorizonSamples samples =
+            sampleHorizon(1.7, start, std::sin(latitude), std::cos(latitude), moving);
+        for (double z = -1.05; z <= 1.05; z += 0.0125) {
+            const HorizonDay scanned =
+                scanHorizon(1.7, start, std::sin(latitude), std::cos(latitude), z, moving);
+            EXPECT_EQ(crossHorizon(samples, z), scanned) << "latitude " << latitude << " z " << z;
+            withEvents += scanned.outcome == DayOutcome::Events;
+        }
+    }
+    EXPECT_GT(withEvents, 200);
 }
 
 } // namespace
