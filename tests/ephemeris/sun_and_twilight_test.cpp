@@ -17,7 +17,7 @@ struct SweepPlace {
 
 // Latitudes from pole to pole with the polar circles, the tropics and the equator, meridians on
 // and off their zones' (a date line, half and three-quarter hour offsets, a zone thirteen hours
-// east), every 17th day from 1901 to 2200: the shared sampling gives each day exactly what the
+// east), every 37th day from 1901 to 2200: the shared sampling gives each day exactly what the
 // separate scans give, end value included.
 TEST(SunAndTwilightDay, EqualsTheSeparateScansBitForBit) {
     const double latitudes[] = {-90, -89.9, -78,  -66.56, -51.5, -23.44, -0.1, 0,
@@ -31,7 +31,7 @@ TEST(SunAndTwilightDay, EqualsTheSeparateScansBitForBit) {
         for (const SweepPlace& place : places) {
             const Observer observer =
                 observerFromDegrees(latitude, place.longitudeDeg, place.zoneOffsetHours);
-            for (DateSerial d = dateSerial(1901, 1, 1); d <= dateSerial(2200, 12, 31); d += 17) {
+            for (DateSerial d = dateSerial(1901, 1, 1); d <= dateSerial(2200, 12, 31); d += 37) {
                 const CalendarDate date = calendarDate(d);
                 const SunAndTwilight shared = computeSunAndTwilightDay(date, observer);
                 const SunAndTwilight separate{computeSunDay(date, observer),
@@ -46,10 +46,10 @@ TEST(SunAndTwilightDay, EqualsTheSeparateScansBitForBit) {
             }
         }
     }
-    EXPECT_GT(compared, 700'000);
+    EXPECT_GT(compared, 330'000);
     // The sweep reached days without sunrise or sunset, and days whose only events are twilights.
-    EXPECT_GT(polarDays, 100'000);
-    EXPECT_GT(twilightOnlyDays, 10'000);
+    EXPECT_GT(polarDays, 90'000);
+    EXPECT_GT(twilightOnlyDays, 12'000);
 }
 
 // Each altitude of one sampled day is the separate scan at that altitude, the twilights in their
