@@ -76,12 +76,13 @@ struct JournalDesk {
     }
 
     std::unique_ptr<JournalWindow> open() {
-        auto form =
-            std::make_unique<JournalWindow>(almanac, messages, &help, folder, clock, false, true, [](int) {
-                QPixmap pixmap(32, 32);
-                pixmap.fill(Qt::white);
-                return pixmap;
-            });
+        auto form = std::make_unique<JournalWindow>([this] { return almanac.place(); }, messages, &help,
+                                                    folder, clock, false, true,
+                                                    [](int) {
+                                                        QPixmap pixmap(32, 32);
+                                                        pixmap.fill(Qt::white);
+                                                        return pixmap;
+                                                    });
         form->resize(640, 560);
         form->show();
         QCoreApplication::processEvents();

@@ -34,7 +34,9 @@ void BM_MonthPageToPdf(benchmark::State& state) {
         biteclock::AlmanacDay day;
         day.observer = newYork();
         PrintJob job;
-        job.build = [&day, &request](PageWriter& writer) { return CalendarPage(day, writer).write(request); };
+        job.build = [&day, &request](PageWriter& writer) {
+            return CalendarPage(day.place(), writer).write(request);
+        };
         benchmark::DoNotOptimize(writePdfPage(path, job));
     }
 }
@@ -46,7 +48,7 @@ void BM_MonthPageRecorded(benchmark::State& state) {
         biteclock::AlmanacDay day;
         day.observer = newYork();
         RecordingPageWriter writer;
-        benchmark::DoNotOptimize(CalendarPage(day, writer).write(request));
+        benchmark::DoNotOptimize(CalendarPage(day.place(), writer).write(request));
     }
 }
 BENCHMARK(BM_MonthPageRecorded)->Unit(benchmark::kMillisecond);

@@ -2,57 +2,49 @@
 
 #include "almanac_day.h"
 #include "date_serial.h"
+#include "day_computation.h"
+#include "twilight.h"
 
 #include <string>
 #include <string_view>
 
 namespace biteclock {
 
-/// One day as the main window shows it, in the command line's fields. The texts are views into
-/// the almanac context that computed the day and stay valid until it computes again.
+/// One day as the main window shows it when it opens on that date, with what the command line and
+/// the calendar file add: the computed value, and the texts the window makes of it.
 struct DayRecord {
-    DateSerial serial = 0;
-    std::string date; ///< YYYY-MM-DD
+    DayValue value;
+    MainWindowFields fields; ///< the main window's texts of the day
+    TwilightTexts twilight;  ///< dawn and dusk clock texts, empty when the Sun does not reach the depth
+    std::string date;        ///< YYYY-MM-DD
     std::string_view weekday;
-    std::string_view season; ///< "Equinox", "Solstice" or ""
-    std::string_view sunrise;
-    std::string_view sunset;
-    std::string_view dayLength;
-    std::string_view moonrise;
-    std::string_view moonset;
-    std::string_view upperMajor;
-    std::string_view lowerMajor;
-    std::string_view riseMinor;
-    std::string_view setMinor;
-    int moonAge = 0;
-    int moonPicture = 0;
-    int rating = 0;
-    std::string_view ratingText;
+    std::string_view season;     ///< "Equinox", "Solstice" or ""
+    std::string_view ratingText; ///< "Poor" to "Excellent"
     long ratingColour = 0;
-    std::string_view phaseEvent;     ///< "New Moon", "Full Moon" or ""
-    std::string_view phaseEventTime; ///< the event's clock text or ""
-    long distanceKm = 0;
-    double utcOffsetHours = 0; ///< the offset the day was computed with, hours east
-    std::string_view zone;     ///< the zone's IANA name with --tz or --place, else empty
-    std::string_view place;    ///< the town's label with --place, else empty
+    std::string_view zone;  ///< the zone's IANA name with --tz or --place, else empty
+    std::string_view place; ///< the town's label with --place, else empty
+
+    DateSerial serial() const { return value.date; }
+    double utcOffsetHours() const { return value.utcOffsetHours; }
+    /// The phase event of the day ("New Moon", "Full Moon") and its clock text; empty on other days.
+    std::string_view phaseEvent() const {
+        return fields.Label14.visible ? fields.Label14.text : std::string_view();
+    }
+    std::string_view phaseEventTime() const {
+        return fields.Label18.visible ? fields.Label18.text : std::string_view();
+    }
+
+    friend bool operator==(const DayRecord&, const DayRecord&) = default;
 };
 
-/// Computes a day as the window shows it when it opens on that date. `day` keeps its table and
-/// caches between calls (its results are cleared first); its observer and moonorth are used.
-DayRecord computeDayRecord(AlmanacDay& day, DateSerial date);
+/// One day of `place` computed as the window computes it when it opens on that date.
+DayRecord computeDayRecord(const DayPlace& place, DateSerial date, DayCache& cache);
 
 /// "YYYY-MM-DD".
 std::string isoDate(DateSerial serial);
 
-/// The field names, in output order; "zone" last when the rows name one.
-std::string csvHeader(bool withZone = false);
-
 /// An offset in hours as the shortest decimal that reads back to it ("-4", "5.75").
 void appendHours(std::string& out, double hours);
-
-void appendJson(std::string& out, const DayRecord& r);
-void appendCsv(std::string& out, const DayRecord& r);
-void appendText(std::string& out, const DayRecord& r);
 
 /// JSON string escaping (quotes, backslashes, control characters).
 void appendJsonString(std::string& out, std::string_view text);

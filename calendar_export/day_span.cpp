@@ -1,14 +1,14 @@
 #include "day_span.h"
 
-#include "almanac_day.h"
-
 #include <algorithm>
 #include <vector>
 
 namespace biteclock {
-DayRecord placedDayRecord(AlmanacDay& day, const SpanPlace& place, double offsetHours, DateSerial date) {
-    day.observer = observerFromDegrees(place.observer.latitudeDeg, place.observer.longitudeDeg, offsetHours);
-    DayRecord record = computeDayRecord(day, date);
+DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours, DateSerial date) {
+    DayPlace at;
+    at.observer = observerFromDegrees(place.observer.latitudeDeg, place.observer.longitudeDeg, offsetHours);
+    at.moonNorth = place.moonNorth;
+    DayRecord record = computeDayRecord(at, date, cache);
     record.zone = place.zone;
     record.place = place.placeLabel;
     return record;
@@ -37,15 +37,11 @@ bool formatDaySpan(const SpanPlace& place, const DateOffsets& offsets, DateSeria
     const auto makeBlock = [&](int block) {
         const DateSerial start = from + block * daysPerBlock;
         const DateSerial end = std::min<DateSerial>(start + daysPerBlock, from + days);
-        AlmanacDay day;
-        day.moonorth = place.moonNorth;
-        if (block > 0) {
-            // As a run from `from` would have left it.
-            static_cast<void>(placedDayRecord(day, place, offsetOf(start - 1), start - 1));
-        }
+        // Each block computes its days' moon events once, every date for itself and its neighbours.
+        DayCache cache;
         std::string text;
         for (DateSerial date = start; date < end; ++date) {
-            format(text, placedDayRecord(day, place, offsetOf(date), date));
+            format(text, placedDayRecord(cache, place, offsetOf(date), date));
         }
         return text;
     };

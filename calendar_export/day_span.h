@@ -20,8 +20,8 @@ struct SpanPlace {
 };
 
 /// A day of the place as computeDayRecord gives it at `offsetHours`, naming the place's zone and
-/// town. `day` keeps its table and caches between calls; its moonorth is used.
-DayRecord placedDayRecord(AlmanacDay& day, const SpanPlace& place, double offsetHours, DateSerial date);
+/// town. `cache` keeps the tables and moon events between calls.
+DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours, DateSerial date);
 
 /// Appends the text of one day.
 using DayFormatter = std::function<void(std::string& out, const DayRecord& record)>;
@@ -33,8 +33,7 @@ inline constexpr int kDaysPerBlock = 256;
 /// The days from `from` on, `days` of them, as computeDayRecord gives them with each date in its own
 /// offset (`offsets`, asked on the calling thread only, a block ahead of the threads that compute), formatted
 /// one after another in date order and handed to `take` in blocks. Blocks of days are computed on up to
-/// `jobs` threads, each from a fresh almanac context that first computes the day before its first day (the
-/// moonrise and moonset a day keeps from the days before it), so that the text is the same, byte for
+/// `jobs` threads; every day is computed from its own date alone, so that the text is the same, byte for
 /// byte, at any number of jobs. False when `take` stopped the work.
 bool formatDaySpan(const SpanPlace& place, const DateOffsets& offsets, DateSerial from, int days, int jobs,
                    const DayFormatter& format, const BlockTaker& take, int daysPerBlock = kDaysPerBlock);

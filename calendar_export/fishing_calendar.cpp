@@ -1,6 +1,7 @@
 #include "fishing_calendar.h"
 
 #include "clock_text.h"
+#include "day_fields.h"
 #include "ical_text.h"
 #include "version.h"
 
@@ -72,7 +73,7 @@ int zoneOffsetAt(const CalendarZone& zone, std::int64_t unix) {
 }
 
 struct PeriodKind {
-    std::string_view DayRecord::*time;
+    std::optional<DateTimeSeconds> FishingPeriods::*time;
     const char* uidPart;
     const char* summary;
     const char* category;
@@ -80,12 +81,12 @@ struct PeriodKind {
 };
 
 constexpr PeriodKind kPeriods[] = {
-    {&DayRecord::upperMajor, "upper-major", "Major fishing period (Moon above)", "Major period",
+    {&FishingPeriods::upperMajor, "upper-major", "Major fishing period (Moon above)", "Major period",
      "the Moon's estimated passage overhead"},
-    {&DayRecord::riseMinor, "rise-minor", "Minor fishing period (moonrise)", "Minor period", "moonrise"},
-    {&DayRecord::lowerMajor, "lower-major", "Major fishing period (Moon below)", "Major period",
+    {&FishingPeriods::riseMinor, "rise-minor", "Minor fishing period (moonrise)", "Minor period", "moonrise"},
+    {&FishingPeriods::lowerMajor, "lower-major", "Major fishing period (Moon below)", "Major period",
      "the Moon's estimated passage underfoot"},
-    {&DayRecord::setMinor, "set-minor", "Minor fishing period (moonset)", "Minor period", "moonset"},
+    {&FishingPeriods::setMinor, "set-minor", "Minor fishing period (moonset)", "Minor period", "moonset"},
 };
 
 class CalendarWriter {
@@ -246,7 +247,7 @@ void CalendarWriter::appendTimes(std::string& out, const DayRecord& day, DateSer
             appendContentLine(out, "DTEND:" + dateTimeText(endUtc) + "Z");
         }
     };
-    const auto offset = static_cast<std::int64_t>(std::llround(day.utcOffsetHours * 3600));
+    const auto offset = static_cast<std::int64_t>(std::llround(day.utcOffsetHours() * 3600));
     if (!request_.zone) {
         utc(wall - offset, wall + length - offset);
         return;
@@ -304,16 +305,31 @@ void CalendarWriter::endEvent(std::string& out, const char* category) const {
 }
 
 std::string CalendarWriter::dayFacts(const DayRecord& day) const {
-    std::string facts = "Prediction: " + std::string(day.ratingText) +
-                        "\nMoon age: " + std::to_string(day.moonAge) + (day.moonAge == 1 ? " day" : " days");
-    facts += "\nSunrise: " + std::string(day.sunrise) + "\nSunset: " + std::string(day.sunset);
+    const long age = dayField("moon_age")->number(day);
+    std::string facts = "Prediction: " + std::string(day.ratingText) + "\nMoon age: " + std::to_string(age) +
+                        (age == 1 ? " day" : " days");
+    facts += "\nSunrise: " + std::string(day.fields.Text2) + "\nSunset: " + std::string(day.fields.Text32);
+    return facts;
+}
+
+// The day's twilight times, a line each, from the fields that have them.
+std::string twilightFacts(const DayRecord& day) {
+    std::string facts;
+    for (const DayField& field : dayFields()) {
+        if (field.name.ends_with("_dawn") || field.name.ends_with("_dusk")) {
+            if (const std::string_view time = field.text(day); !time.empty()) {
+                facts += "\n" + std::string(field.label) + ": " + std::string(time);
+            }
+        }
+    }
     return facts;
 }
 
 void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atomic<long>& events) const {
-    const DateSerial date = day.serial;
+    const DateSerial date = day.serial();
     long made = 0;
-    if (request_.kinds.days && day.rating >= request_.minimumRating && !day.ratingText.empty()) {
+    if (request_.kinds.days && day.value.ratingPoints() >= request_.minimumRating &&
+        !day.ratingText.empty()) {
         beginEvent(out, date, "day");
         appendContentLine(out, "DTSTART;VALUE=DATE:" + dateText(date));
         appendContentLine(out, "DTEND;VALUE=DATE:" + dateText(date + 1));
@@ -327,20 +343,21 @@ void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atom
             }
             return list.empty() ? std::string(" none") : list;
         };
-        const std::string periods = "\nMajor periods:" + listed(day.upperMajor, day.lowerMajor) +
-                                    "\nMinor periods:" + listed(day.riseMinor, day.setMinor);
-        appendContentLine(out, "DESCRIPTION:" + icalText(dayFacts(day) + periods));
+        const std::string periods = "\nMajor periods:" + listed(day.fields.Text4, day.fields.Text5) +
+                                    "\nMinor periods:" + listed(day.fields.Text8, day.fields.Text7);
+        appendContentLine(out, "DESCRIPTION:" + icalText(dayFacts(day) + periods + twilightFacts(day)));
         endEvent(out, "Fishing day");
         ++made;
     }
     if (request_.kinds.periods) {
         for (const PeriodKind& kind : kPeriods) {
-            const auto start = clockSeconds(day.*kind.time);
-            if (!start) {
+            if (!day.value.periods || !(*day.value.periods.*kind.time)) {
                 continue;
             }
+            // The period's clock time, whole minutes, as the day shows it.
+            const auto start = static_cast<int>(timeOf(*(*day.value.periods.*kind.time)) / 60 * 60);
             beginEvent(out, date, kind.uidPart);
-            appendTimes(out, day, date, *start, *start + kPeriodSeconds);
+            appendTimes(out, day, date, start, start + kPeriodSeconds);
             appendContentLine(out, std::string("SUMMARY:") + icalText(kind.summary));
             appendContentLine(out, "DESCRIPTION:" + icalText(std::string("Two hours centred on ") +
                                                              kind.centre + ".\n" + dayFacts(day)));
@@ -348,14 +365,14 @@ void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atom
             ++made;
         }
     }
-    if (request_.kinds.phases && !day.phaseEvent.empty()) {
-        if (const auto at = clockSeconds(day.phaseEventTime)) {
-            const bool isNew = day.phaseEvent == "New Moon";
+    if (request_.kinds.phases && !day.phaseEvent().empty()) {
+        if (const auto at = clockSeconds(day.phaseEventTime())) {
+            const bool isNew = day.value.phase.isNewMoonDay();
             beginEvent(out, date, isNew ? "new-moon" : "full-moon");
             appendTimes(out, day, date, *at, std::nullopt);
-            appendContentLine(out, "SUMMARY:" + icalText(day.phaseEvent));
-            appendContentLine(out, "DESCRIPTION:" + icalText(std::string(day.phaseEvent) + " at " +
-                                                             std::string(day.phaseEventTime) + "."));
+            appendContentLine(out, "SUMMARY:" + icalText(day.phaseEvent()));
+            appendContentLine(out, "DESCRIPTION:" + icalText(std::string(day.phaseEvent()) + " at " +
+                                                             std::string(day.phaseEventTime()) + "."));
             endEvent(out, "Moon phase");
             ++made;
         }

@@ -32,9 +32,9 @@ AlmanacDay::AlmanacDay(AlmanacFlavour flavour, ClockDesignators designators)
     , designators_(std::move(designators)) {}
 
 void AlmanacDay::startFresh() {
-    std::shared_ptr<Caches> keep = std::move(caches_);
+    std::shared_ptr<DayCache> keep = std::move(cache_);
     *this = AlmanacDay(flavour_, designators_);
-    caches_ = std::move(keep);
+    cache_ = std::move(keep);
 }
 
 void AlmanacDay::clearDayResults() {
@@ -60,48 +60,19 @@ void AlmanacDay::clearDayResults() {
     dai = 0;
 }
 
-AlmanacDay::Caches& AlmanacDay::caches() {
-    if (!caches_) {
-        caches_ = std::make_shared<Caches>();
+DayCache& AlmanacDay::cache() {
+    if (!cache_) {
+        cache_ = std::make_shared<DayCache>(designators_);
     }
-    return *caches_;
-}
-
-const PhaseTable& AlmanacDay::tableFor(int year) {
-    Caches& cache = caches();
-    for (const CachedTable& c : cache.tables) {
-        if (c.year == year && c.zoneOffsetHours == observer.zoneOffsetHours) {
-            return c.table;
-        }
-    }
-    CachedTable& c = cache.tables[cache.nextTable];
-    cache.nextTable = (cache.nextTable + 1) % cache.tables.size();
-    c.year = year;
-    c.zoneOffsetHours = observer.zoneOffsetHours;
-    c.table = computePhaseTable(year, observer.zoneOffsetHours, designators_);
-    return c.table;
-}
-
-const MoonDay& AlmanacDay::moonDayFor(DateSerial date) {
-    // A day's moonrise and moonset are the same whoever asks: the periods of three days in a row
-    // share them.
-    Caches& cache = caches();
-    for (const CachedMoonDay& c : cache.moonDays) {
-        if (c.used && c.date == date && c.observer == observer) {
-            return c.day;
-        }
-    }
-    CachedMoonDay& c = cache.moonDays[cache.nextMoonDay];
-    cache.nextMoonDay = (cache.nextMoonDay + 1) % cache.moonDays.size();
-    c.used = true;
-    c.date = date;
-    c.observer = observer;
-    c.day = computeMoonDay(calendarDate(date), observer, &cache.moonPositions);
-    return c.day;
+    return *cache_;
 }
 
 void AlmanacDay::Sunriseset() {
-    const auto texts = sunTexts(computeSunDay(calendarDate(AlmanacDate), observer), designators_);
+    showSun(computeSunDay(calendarDate(AlmanacDate), observer));
+}
+
+void AlmanacDay::showSun(const SunDay& day) {
+    const auto texts = sunTexts(day, designators_);
     if (!texts) {
         return;
     }
@@ -120,7 +91,10 @@ void AlmanacDay::Sunriseset() {
 }
 
 void AlmanacDay::moonriseset() {
-    const MoonDay& day = moonDayFor(AlmanacDate);
+    showMoonDay(cache().moonDay(AlmanacDate, observer));
+}
+
+void AlmanacDay::showMoonDay(const MoonDay& day) {
     writeMoonEvents(day);
     switch (day.outcome) {
     case DayOutcome::Undetermined:
@@ -228,25 +202,21 @@ void AlmanacDay::calcmoontime() {
     if (phases.year == year && phases.zoneOffsetHours == observer.zoneOffsetHours) {
         return;
     }
-    phases = tableFor(year);
+    phases = cache().table(year, observer.zoneOffsetHours);
 }
 
 PhaseTable& AlmanacDay::tableReaching(DateSerial date) {
     if (tableReaches(phases, date)) {
         return phases;
     }
-    const int year = tableYearFor(calendarDate(date));
-    PhaseTable& own = caches().ownYearTable;
-    if (own.year != year || own.zoneOffsetHours != observer.zoneOffsetHours) {
-        own = tableFor(year);
-    }
-    return own;
+    return ratingTable(cache(), date, observer.zoneOffsetHours);
 }
 
-void AlmanacDay::writeCaptions(const PhaseTable& table, int dN, int dF) {
-    const std::size_t i = slot(PhaseIndex);
-    const std::string& newText = table.NewMoonText[i];
-    const std::string& fullText = table.FullMoonText[i];
+void AlmanacDay::writeCaptions(const PhaseOfDay& phase) {
+    const int dN = phase.daysToNewMoon;
+    const int dF = phase.daysToFullMoon;
+    const std::string& newText = phase.newMoonText;
+    const std::string& fullText = phase.fullMoonText;
     if (flavour_ == AlmanacFlavour::Tray) {
         if (lookAhead) {
             return;
@@ -292,28 +262,16 @@ void AlmanacDay::writeCaptions(const PhaseTable& table, int dN, int dF) {
 }
 
 void AlmanacDay::calcmoon() {
-    const DateSerial date = AlmanacDate;
-    PhaseTable& table = tableReaching(date);
-    const PhaseSearch s = searchPhaseTable(table, date);
+    showPhase(phaseOfDay(tableReaching(AlmanacDate), AlmanacDate, moonorth));
+}
 
-    // Every index the search passed fills its empty text slots with the neighbouring event's text,
-    // so that the texts at the index where it stopped name the events it used.
-    const int last = s.phaseIndex > 28 ? 28 : s.phaseIndex;
-    for (int i = 2; i <= last; ++i) {
-        if (!table.FullMoonDate[slot(i)]) {
-            table.FullMoonText[slot(i)] = table.FullMoonText[slot(i + 1)];
-        }
-        if (!table.NewMoonDate[slot(i)]) {
-            table.NewMoonText[slot(i)] = table.NewMoonText[slot(i + 1)];
-        }
-    }
+void AlmanacDay::showPhase(const PhaseOfDay& phase) {
+    PhaseIndex = phase.phaseIndex;
+    DaysToNewMoon = phase.daysToNewMoon;
+    DaysToFullMoon = phase.daysToFullMoon;
+    writeCaptions(phase);
 
-    PhaseIndex = s.phaseIndex;
-    DaysToNewMoon = static_cast<std::int16_t>(s.daysToNewMoon);
-    DaysToFullMoon = static_cast<std::int16_t>(s.daysToFullMoon);
-    writeCaptions(table, s.daysToNewMoon, s.daysToFullMoon);
-
-    if (const auto r = ratePhase(s.daysToNewMoon, s.daysToFullMoon, s.daysSincePreviousNewMoon, moonorth)) {
+    if (const auto& r = phase.rating) {
         MoonPictureId = r->moonPictureId;
         DayRating = r->dayRating;
         MoonAge = r->moonAge;
@@ -327,18 +285,31 @@ void AlmanacDay::calcmoon() {
     }
 }
 
+std::array<MoonDay, 3> AlmanacDay::moonDaysAround(DateSerial date) {
+    std::array<MoonDay, 3> days;
+    for (int i = 0; i < 3; ++i) {
+        days[slot(i)] = cache().moonDay(date + i - 1, observer);
+    }
+    return days;
+}
+
 void AlmanacDay::majorminor() {
     const DateSerial base = AlmanacDate;
+    const std::array<MoonDay, 3> days = moonDaysAround(base);
+    showMajorMinor(days, computeFishingPeriods(base, moonReadings(days)));
+    // The runs leave the context on the following day.
+    AlmanacDate = base + 1;
+}
+
+void AlmanacDay::showMajorMinor(const std::array<MoonDay, 3>& days,
+                                const std::optional<FishingPeriods>& periods) {
     // Every day's periods are computed from its own three days, never from what was shown before.
     rise.clear();
     seti.clear();
-    std::array<MoonDayReading, 3> readings;
     for (int i = 0; i < 3; ++i) {
         dai = static_cast<std::int16_t>(i);
         neighbourRun_ = i != 1;
-        AlmanacDate = base + i - 1;
-        moonriseset();
-        readings[slot(i)] = {rise, seti, nomoon != kFalse, nomoonset != kFalse, special != kFalse};
+        showMoonDay(days[slot(i)]);
         nomoon = kFalse;
         nomoonset = kFalse;
         special = kFalse;
@@ -347,7 +318,6 @@ void AlmanacDay::majorminor() {
     neighbourRun_ = false;
 
     const bool isMain = flavour_ == AlmanacFlavour::Main;
-    const auto periods = computeFishingPeriods(base, readings);
     if (!periods) {
         // The Moon stays up or down all day: the fields keep the day's own outcome.
         if (isMain) {
@@ -387,11 +357,27 @@ void AlmanacDay::majorminor() {
 }
 
 void AlmanacDay::lundist() {
-    const LunarDistance d = lunarDistance(calendarDate(AlmanacDate));
+    showDistance(lunarDistance(calendarDate(AlmanacDate)));
+}
+
+void AlmanacDay::showDistance(const LunarDistance& d) {
     lunarDistanceEarthRadii = d.earthRadii;
     main.Label13 = std::to_string(d.kilometres);
     main.Image2Left = d.gaugeX * gaugeScale;
     main.Line1X2 = main.Image2Left - kGaugeLineGapTwips;
+}
+
+void AlmanacDay::show(const DayValue& value) {
+    showPhase(value.phase);
+    if (value.parts.sun) {
+        showSun(value.sun);
+    }
+    if (value.parts.distance) {
+        showDistance(value.distance);
+    }
+    if (value.parts.moon) {
+        showMajorMinor(value.moonDays, value.periods);
+    }
 }
 
 } // namespace biteclock

@@ -3,6 +3,7 @@
 #include "clock_text.h"
 #include "date_offsets.h"
 #include "date_serial.h"
+#include "day_computation.h"
 #include "moon_events.h"
 #include "observer.h"
 #include "phase_table.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace biteclock {
@@ -145,6 +147,26 @@ struct AlmanacDay {
     /// The Moon's distance on AlmanacDate.
     void lundist();
 
+    // --- Showing a computed day: what each routine writes once it has its values ---
+    /// calcmoon's writes: phase, age, picture, rating and the new and full moon captions.
+    void showPhase(const PhaseOfDay& phase);
+    /// Sunriseset's writes; a day whose Sun sat exactly on the horizon all day leaves them as they were.
+    void showSun(const SunDay& day);
+    /// moonriseset's writes for one day: the rise and set texts, the flags, and the fields.
+    void showMoonDay(const MoonDay& day);
+    /// majorminor's writes: the three days' moonrise and moonset runs, then the four periods (none
+    /// when the Moon stays up or down all day).
+    void showMajorMinor(const std::array<MoonDay, 3>& days, const std::optional<FishingPeriods>& periods);
+    /// lundist's writes.
+    void showDistance(const LunarDistance& distance);
+    /// A computed day written as the window writes it when it opens on that date: phase and rating,
+    /// sunrise and sunset, the lunar distance, moonrise, moonset and the periods (each only when the
+    /// value holds it).
+    void show(const DayValue& value);
+
+    /// The place this context computes for, for a window that computes its own days there.
+    DayPlace place() const { return {observer, dateOffsets, moonorth, designators_}; }
+
     AlmanacFlavour flavour() const { return flavour_; }
     const ClockDesignators& designators() const { return designators_; }
 
@@ -157,43 +179,24 @@ struct AlmanacDay {
     /// everything else is rewritten by the daily computation.
     void clearDayResults();
 
-private:
-    struct CachedTable {
-        int year = 0;
-        double zoneOffsetHours = 0;
-        PhaseTable table;
-    };
-    struct CachedMoonDay {
-        DateSerial date = 0;
-        Observer observer;
-        MoonDay day;
-        bool used = false;
-    };
-    struct Caches {
-        std::array<CachedTable, 3> tables{};
-        std::size_t nextTable = 0;
-        std::array<CachedMoonDay, 4> moonDays{};
-        std::size_t nextMoonDay = 0;
-        PhaseTable ownYearTable; ///< the table of a date the context's table does not reach
-        MoonPositionMemo moonPositions;
-    };
+    /// The computations this context shares with its copies.
+    DayCache& cache();
 
-    Caches& caches();
-    const PhaseTable& tableFor(int year);
-    const MoonDay& moonDayFor(DateSerial date);
+private:
     PhaseTable& tableReaching(DateSerial date);
-    void writeCaptions(const PhaseTable& table, int dN, int dF);
+    void writeCaptions(const PhaseOfDay& phase);
     // moonriseset's three steps: the times found, a day the Moon never crosses the horizon, and
     // the texts of a rise or set the day lacks.
     void writeMoonEvents(const MoonDay& day);
     void writeAllDayOutcome(DayOutcome outcome);
     void writeMissingMoonEvents(const MoonDay& day);
+    std::array<MoonDay, 3> moonDaysAround(DateSerial date);
 
     AlmanacFlavour flavour_;
     ClockDesignators designators_;
     bool neighbourRun_ = false;
     // Pure results keyed by their inputs; copies of a context may share them.
-    std::shared_ptr<Caches> caches_;
+    std::shared_ptr<DayCache> cache_;
 };
 
 } // namespace biteclock

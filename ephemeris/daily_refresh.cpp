@@ -9,6 +9,14 @@ void loadPhaseTableFor(AlmanacDay& day, DateSerial date) {
     day.AlmanacDate = date;
 }
 
+void loadTableOfDateYear(AlmanacDay& day) {
+    day.calcmoontime();
+}
+
+void refreshLunarDistance(AlmanacDay& day) {
+    day.lundist();
+}
+
 bool followsZone(const AlmanacDay& day) {
     return day.dateOffsets && day.dateOffsets->varies();
 }
@@ -49,6 +57,17 @@ std::vector<GraphRow> graphRows(AlmanacDay& day, DateSerial first, int days, boo
         day.calcmoon();
         rows.push_back({day.AlmanacDate, graphRowLabel(day.AlmanacDate, monthFirst), day.DayRating});
     }
+    return rows;
+}
+
+std::vector<GraphRow> graphFill(AlmanacDay& day, DateSerial displayed, int days, bool monthFirst) {
+    day.ShowPhaseLabels = false;
+    std::vector<GraphRow> rows = graphRows(day, displayed, days, monthFirst);
+    // The loop leaves the last day's phase and rating in the context: put the displayed day's back, so
+    // that whatever reads the context next reads the day the window shows.
+    returnToDate(day, displayed);
+    day.calcmoon();
+    day.ShowPhaseLabels = true;
     return rows;
 }
 

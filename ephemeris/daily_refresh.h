@@ -32,6 +32,12 @@ void moveToDate(AlmanacDay& day, DateSerial date);
 /// only AlmanacDate changes, as the other dates left the table and observer as they were.
 void returnToDate(AlmanacDay& day, DateSerial date);
 
+/// A month picked in the date entry: the new and full moon table of the year the context's date is in.
+void loadTableOfDateYear(AlmanacDay& day);
+
+/// The lunar distance of the context's date, and the gauge's position.
+void refreshLunarDistance(AlmanacDay& day);
+
 /// Whether the context's dates can differ in offset.
 bool followsZone(const AlmanacDay& day);
 
@@ -42,6 +48,11 @@ std::string graphRowLabel(DateSerial date, bool monthFirst);
 /// offset than the table's takes its own date's table, see moveToDate); leaves AlmanacDate, and the
 /// observer's offset, on the last row's date.
 std::vector<GraphRow> graphRows(AlmanacDay& day, DateSerial first, int days, bool monthFirst);
+
+/// The graph's computation: rates `days` days from the displayed date on, one `calcmoon` each on the
+/// new and full moon table as it stands, with the Moon captions left alone. Afterwards the context is
+/// back on the displayed date with that day's phase and rating, and the captions are on again.
+std::vector<GraphRow> graphFill(AlmanacDay& day, DateSerial displayed, int days, bool monthFirst);
 
 /// The day's computation in the order the window refreshes it, with the phase captions on: the new and full
 /// moon table (in January the previous year's), the graph rows, phase and rating, sunrise and sunset, the

@@ -1,51 +1,20 @@
 #include "fishing_periods.h"
 
-#include <cctype>
-
 namespace biteclock {
 namespace {
 
 constexpr DateTimeSeconds kHour = 3600;
-
-bool readNumber(std::string_view text, std::size_t& pos, int& value) {
-    while (pos < text.size() && text[pos] == ' ') {
-        ++pos;
-    }
-    const std::size_t start = pos;
-    value = 0;
-    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])) && pos - start < 4) {
-        value = value * 10 + (text[pos] - '0');
-        ++pos;
-    }
-    return pos > start;
-}
 
 // The midpoint of a span of whole minutes is a whole number of seconds.
 DateTimeSeconds half(DateTimeSeconds seconds) {
     return seconds / 2;
 }
 
-} // namespace
-
-DateTimeSeconds rawTimeOfDay(std::string_view raw) {
-    std::size_t pos = 0;
-    int hour = 0;
-    int minute = 0;
-    if (!readNumber(raw, pos, hour)) {
-        return 0;
-    }
-    while (pos < raw.size() && raw[pos] == ' ') {
-        ++pos;
-    }
-    if (pos < raw.size() && raw[pos] == ':') {
-        ++pos;
-        readNumber(raw, pos, minute);
-    }
-    if (hour > 23 || minute > 59) {
-        return 0;
-    }
-    return hour * kHour + minute * 60;
+DateTimeSeconds secondsOfDay(const std::optional<ClockTime>& time) {
+    return time ? time->hour * kHour + time->minute * 60 : 0;
 }
+
+} // namespace
 
 std::string rawEventText(ClockTime time) {
     std::string text = "   ";
@@ -68,8 +37,8 @@ std::optional<FishingPeriods> computeFishingPeriods(DateSerial base,
     for (std::size_t i = 0; i < 3; ++i) {
         const DateTimeSeconds dayStart =
             static_cast<DateTimeSeconds>(base + static_cast<int>(i) - 1) * kSecondsPerDay;
-        moonRise[i] = dayStart + rawTimeOfDay(days[i].rise);
-        moonSet[i] = dayStart + rawTimeOfDay(days[i].seti);
+        moonRise[i] = dayStart + secondsOfDay(days[i].rise);
+        moonSet[i] = dayStart + secondsOfDay(days[i].set);
     }
     if (days[1].allDay) {
         return std::nullopt;

@@ -10,18 +10,17 @@
 
 namespace biteclock {
 
-/// What the moonrise and moonset run left for one day: the raw rise and set texts ("   H : M",
-/// empty before any event was found) and the day's flags.
+/// What the moonrise and moonset run left for one day: the last rise and set found (none before
+/// any event was found) and the day's flags.
 struct MoonDayReading {
-    std::string rise;
-    std::string seti;
+    std::optional<ClockTime> rise;
+    std::optional<ClockTime> set;
     bool noRise = false;
     bool noSet = false;
     bool allDay = false; ///< the Moon stayed up or down all day
-};
 
-/// The time of day a raw rise or set text names, in seconds; 0 for an empty text.
-DateTimeSeconds rawTimeOfDay(std::string_view raw);
+    friend bool operator==(const MoonDayReading&, const MoonDayReading&) = default;
+};
 
 /// The raw text of a rise or set: three blanks, the hour, " : ", the minute, without leading zeros.
 std::string rawEventText(ClockTime time);
@@ -38,6 +37,8 @@ struct FishingPeriods {
     std::optional<DateTimeSeconds> lowerMajor; ///< Moon below
     std::optional<DateTimeSeconds> riseMinor;
     std::optional<DateTimeSeconds> setMinor;
+
+    friend bool operator==(const FishingPeriods&, const FishingPeriods&) = default;
 };
 
 /// The periods of day `base` from the readings of the day before, the day and the day after.

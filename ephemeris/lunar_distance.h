@@ -10,6 +10,8 @@ struct LunarDistance {
     double earthRadii = 0; ///< about 56 to 64
     long kilometres = 0;   ///< whole kilometres, floor(6378.155 * earthRadii)
     double gaugeX = 0;     ///< the gauge picture's left edge before scaling: 100 * (earthRadii - 39)
+
+    friend bool operator==(const LunarDistance&, const LunarDistance&) = default;
 };
 
 LunarDistance lunarDistance(const CalendarDate& date);

@@ -32,6 +32,8 @@ struct PhaseRating {
     std::int16_t moonPictureId = 100; ///< 100 to 111
     std::int16_t dayRating = 0;       ///< 0, 33, 66 or 100
     std::int16_t moonAge = 0;         ///< whole days since the last new moon
+
+    friend bool operator==(const PhaseRating&, const PhaseRating&) = default;
 };
 
 /// The phase and rating rows, tested in order, a later matching row overriding an earlier one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "almanac_day.h"
+#include "day_value.h"
 
 #include <optional>
 #include <string>
@@ -19,11 +20,9 @@ struct JournalMoon {
     friend bool operator==(const JournalMoon&, const JournalMoon&) = default;
 };
 
-/// Runs the main window's almanac for a trip's date (1901 to 2200): the new and full moon table (a
-/// January date takes the previous year's table, as the daily display does), then phase and rating
-/// with the caption directed to the journal. The main window's context is put back exactly as it was
-/// afterwards, its date, table and results included, also when an allocation fails (the only thing
-/// that can throw here). Always holds a value for a date in the almanac's years.
-std::optional<JournalMoon> journalMoon(AlmanacDay& day, DateSerial tripDate);
+/// The Moon of a trip's date (1901 to 2200) at the place, as the main window shows that date: its
+/// phase, picture, age and rating, the new or full moon caption worded for the journal. Always holds
+/// a value for a date in the almanac's years.
+std::optional<JournalMoon> journalMoon(const DayPlace& place, DateSerial tripDate);
 
 } // namespace biteclock

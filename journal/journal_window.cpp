@@ -66,11 +66,11 @@ MessageService::Icon messageIcon(JournalNotice::Icon icon) {
 
 } // namespace
 
-JournalWindow::JournalWindow(biteclock::AlmanacDay& almanac, MessageService& messages, HelpService* help,
+JournalWindow::JournalWindow(PlaceSource place, MessageService& messages, HelpService* help,
                              const QString& journalFolder, const Clock& clock, bool monthFirst,
                              bool tipsShown, PictureLookup pictures, int chartColour, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , almanac_(almanac)
+    , place_(std::move(place))
     , messages_(messages)
     , help_(help)
     , clock_(clock)
@@ -414,7 +414,7 @@ void JournalWindow::Moonfish() {
     if (!tripDate_) {
         return;
     }
-    const std::optional<biteclock::JournalMoon> moon = biteclock::journalMoon(almanac_, *tripDate_);
+    const std::optional<biteclock::JournalMoon> moon = biteclock::journalMoon(place_(), *tripDate_);
     if (!moon) {
         const auto date = tripDate_;
         hidePictures();

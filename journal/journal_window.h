@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date_serial.h"
+#include "day_value.h"
 #include "journal_entry.h"
 #include "journal_store.h"
 #include "main_settings.h"
@@ -25,10 +26,6 @@ class QPushButton;
 class QVBoxLayout;
 class Spinner;
 
-namespace biteclock {
-struct AlmanacDay;
-}
-
 /// The fishing journal window: one trip at a time, stepped through by entry number, with the Moon
 /// and the prediction of the trip's date. Each entry is a file in the journal folder (JournalStore).
 /// The controls' object names are what the tips, the tests and the accessibility tools find them by
@@ -41,11 +38,14 @@ public:
     /// The picture of an icon number: 100 to 111 Moon phases, 201 to 204 prediction fish.
     using PictureLookup = std::function<QPixmap(int pictureId)>;
 
-    /// `almanac` is the main window's context: the journal borrows it for a trip's date and puts it
-    /// back afterwards. `monthFirst` is the date representation, `tipsShown` the field tips setting
-    /// (both applied each time the window opens), `chartColour` the picture background as
-    /// red + 256 * green + 65536 * blue. `help` may be null (no help button then).
-    JournalWindow(biteclock::AlmanacDay& almanac, MessageService& messages, HelpService* help,
+    /// Where a trip's Moon is computed: asked each time a trip's date is shown.
+    using PlaceSource = std::function<biteclock::DayPlace()>;
+
+    /// `place` gives the current location (the journal computes its trips' days itself). `monthFirst` is the
+    /// date representation, `tipsShown` the field tips setting (both applied each time the window opens),
+    /// `chartColour` the picture background as red + 256 * green + 65536 * blue. `help` may be null (no help
+    /// button then).
+    JournalWindow(PlaceSource place, MessageService& messages, HelpService* help,
                   const QString& journalFolder, const Clock& clock, bool monthFirst, bool tipsShown,
                   PictureLookup pictures, int chartColour = MainSettings::kDefaultChartColour,
                   QWidget* parent = nullptr);
@@ -157,7 +157,7 @@ private:
     void stepDateBoxBy(QLineEdit* box, int delta);
     void setTips(bool shown);
 
-    biteclock::AlmanacDay& almanac_;
+    PlaceSource place_;
     MessageService& messages_;
     HelpService* help_;
     const Clock& clock_;

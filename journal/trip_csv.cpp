@@ -1,19 +1,39 @@
 #include "trip_csv.h"
 
 #include "date_serial.h"
+#include "day_fields.h"
 #include "day_record.h"
 
 #include <string_view>
 
 namespace {
 
-constexpr const char* kTripColumns[] = {
-    "entry",  "status",     "error",       "date",        "weekday",    "moon_age",
-    "rating", "prediction", "upper_major", "lower_major", "rise_minor", "set_minor",
+constexpr const char* kTripColumns[] = {"entry", "status", "error", "date", "weekday"};
+
+/// The day's fields a trip's row carries, under the trips list's own column names where it has one.
+struct AlmanacColumn {
+    std::string_view field;
+    std::string_view column;
 };
 
-/// A period text without the blanks of a period the day does not have.
-std::string_view periodField(std::string_view text) {
+constexpr AlmanacColumn kAlmanacColumns[] = {
+    {"moon_age", "moon_age"},
+    {"rating", "rating"},
+    {"rating_text", "prediction"},
+    {"upper_major", "upper_major"},
+    {"lower_major", "lower_major"},
+    {"rise_minor", "rise_minor"},
+    {"set_minor", "set_minor"},
+    {"civil_dawn", "civil_dawn"},
+    {"civil_dusk", "civil_dusk"},
+    {"nautical_dawn", "nautical_dawn"},
+    {"nautical_dusk", "nautical_dusk"},
+    {"astronomical_dawn", "astronomical_dawn"},
+    {"astronomical_dusk", "astronomical_dusk"},
+};
+
+/// A day's text without the blanks of a period the day does not have.
+std::string_view trimmedField(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};
@@ -71,6 +91,9 @@ std::string userCsvText(std::string_view text, CsvUserText mode) {
 
 std::vector<std::string> tripsCsvColumns() {
     std::vector<std::string> columns(std::begin(kTripColumns), std::end(kTripColumns));
+    for (const AlmanacColumn& column : kAlmanacColumns) {
+        columns.emplace_back(column.column);
+    }
     for (const TripFileColumn& column : kTripFileColumns) {
         columns.emplace_back(column.name);
     }
@@ -111,15 +134,18 @@ void appendTripCsvRow(std::string& out, const TripRecord& trip, CsvUserText mode
         out += ',';
     }
     out += ',';
-    if (const auto& a = trip.almanac) {
-        out += std::to_string(a->moonAge) + ',' + std::to_string(a->rating) + ',';
-        biteclock::appendCsvField(out, a->ratingText);
-        for (const std::string* period : {&a->upperMajor, &a->lowerMajor, &a->riseMinor, &a->setMinor}) {
+    for (const AlmanacColumn& column : kAlmanacColumns) {
+        if (&column != kAlmanacColumns) {
             out += ',';
-            biteclock::appendCsvField(out, periodField(*period));
         }
-    } else {
-        out += ",,,,,,";
+        if (const auto& a = trip.almanac) {
+            const biteclock::DayField& field = *biteclock::dayField(column.field);
+            if (field.kind == biteclock::FieldKind::Text) {
+                biteclock::appendCsvField(out, trimmedField(field.text(a->day)));
+            } else {
+                out += std::to_string(field.number(a->day));
+            }
+        }
     }
     for (const TripFileColumn& column : kTripFileColumns) {
         out += ',';

@@ -1,8 +1,5 @@
 #include "trip_log.h"
 
-#include "almanac_day.h"
-#include "clock_text.h"
-#include "daily_refresh.h"
 #include "entry_number.h"
 #include "trip_date_check.h"
 #include "vector_state.h"
@@ -13,54 +10,42 @@
 
 namespace {
 
-using biteclock::AlmanacDay;
 using biteclock::DateSerial;
 
-/// Minutes after midnight of an "hh:mm AMPM" period text; none for a blank period or "Can't Calc".
-std::optional<int> periodMinutes(std::string_view text, const biteclock::ClockDesignators& designators) {
-    const auto time = biteclock::readEventClockText(text, designators);
-    return time ? std::optional<int>(time->hour * 60 + time->minute) : std::nullopt;
-}
-
-/// A context that computes dates as the main window does when it opens on them.
-AlmanacDay placeContext(const TripPlace& place) {
-    AlmanacDay day(biteclock::AlmanacFlavour::Main, place.designators);
-    day.observer = place.observer;
-    day.moonorth = place.moonNorth;
-    day.dateOffsets = place.offsets;
-    return day;
-}
-
-TripAlmanac computeAlmanac(AlmanacDay& day, const TripPlace& place, DateSerial date) {
-    // Each date as from a new context (nothing kept from the date before), in its own offset.
-    day.clearDayResults();
-    day.JournalPhaseLabel = false;
-    day.lookAhead = false;
-    day.ShowPhaseLabels = true;
-    if (place.offsets) {
-        day.observer = biteclock::observerOnDate(place.observer, *place.offsets, date);
+/// Minutes after midnight of a period as the day shows it; none for a period the day does not have.
+std::optional<int>
+periodMinutes(const std::optional<biteclock::FishingPeriods>& periods,
+              std::optional<biteclock::DateTimeSeconds> biteclock::FishingPeriods::*period) {
+    if (!periods || !(*periods.*period)) {
+        return std::nullopt;
     }
-    biteclock::moveToDate(day, date);
-    biteclock::loadPhaseTableFor(day, date);
-    day.calcmoon();
-    day.AlmanacDate = date;
-    day.majorminor();
-    day.AlmanacDate = date;
+    return static_cast<int>(biteclock::timeOf(*(*periods.*period)) / 60);
+}
 
+TripAlmanac computeAlmanac(biteclock::DayCache& cache, const TripPlace& place, DateSerial date) {
+    using biteclock::FishingPeriods;
+    // Each date as a window that opens on it shows it, in its own offset.
     TripAlmanac a;
-    a.moonAge = day.MoonAge;
-    a.moonPictureId = day.MoonPictureId;
-    a.rating = day.DayRating;
-    a.ratingText = day.RatingText;
-    a.upperMajor = day.main.Text4;
-    a.lowerMajor = day.main.Text5;
-    a.riseMinor = day.main.Text8;
-    a.setMinor = day.main.Text7;
-    a.upperMajorMinutes = periodMinutes(a.upperMajor, place.designators);
-    a.lowerMajorMinutes = periodMinutes(a.lowerMajor, place.designators);
-    a.riseMinorMinutes = periodMinutes(a.riseMinor, place.designators);
-    a.setMinorMinutes = periodMinutes(a.setMinor, place.designators);
-    a.utcOffsetHours = day.observer.zoneOffsetHours;
+    a.day = biteclock::computeDayRecord(place, date, cache);
+    const biteclock::DayValue& v = a.day.value;
+    if (v.phase.rating) {
+        a.moonAge = v.phase.rating->moonAge;
+        a.moonPictureId = v.phase.rating->moonPictureId;
+    } else {
+        a.moonAge = 0;
+        a.moonPictureId = 0;
+    }
+    a.rating = v.ratingPoints();
+    a.ratingText = a.day.ratingText;
+    a.upperMajor = a.day.fields.Text4;
+    a.lowerMajor = a.day.fields.Text5;
+    a.riseMinor = a.day.fields.Text8;
+    a.setMinor = a.day.fields.Text7;
+    a.upperMajorMinutes = periodMinutes(v.periods, &FishingPeriods::upperMajor);
+    a.lowerMajorMinutes = periodMinutes(v.periods, &FishingPeriods::lowerMajor);
+    a.riseMinorMinutes = periodMinutes(v.periods, &FishingPeriods::riseMinor);
+    a.setMinorMinutes = periodMinutes(v.periods, &FishingPeriods::setMinor);
+    a.utcOffsetHours = v.utcOffsetHours;
     return a;
 }
 
@@ -86,8 +71,8 @@ std::optional<TripRecord> readRecord(const JournalStore& store, int number) {
     return record;
 }
 
-/// The almanac of each distinct date, computed in date order so that the context's tables and moon
-/// days carry over from one date to the next.
+/// The almanac of each distinct date, computed in date order so that the tables and moon days
+/// carry over from one date to the next.
 class DateAlmanacs {
 public:
     DateAlmanacs(std::vector<DateSerial> dates, const TripPlace& place)
@@ -97,9 +82,9 @@ public:
         almanacs_.reserve(dates_.size());
         // Reading the folder can leave the vector registers in a state that slows every sine after it.
         releaseUpperVectorState();
-        AlmanacDay day = placeContext(place);
+        biteclock::DayCache cache(place.designators);
         for (const DateSerial date : dates_) {
-            almanacs_.push_back(computeAlmanac(day, place, date));
+            almanacs_.push_back(computeAlmanac(cache, place, date));
         }
     }
 
@@ -120,8 +105,8 @@ private:
 } // namespace
 
 TripAlmanac tripAlmanac(const TripPlace& place, DateSerial date) {
-    AlmanacDay day = placeContext(place);
-    return computeAlmanac(day, place, date);
+    biteclock::DayCache cache(place.designators);
+    return computeAlmanac(cache, place, date);
 }
 
 TripLog loadTripLog(const QString& folder, const TripPlace& place) {

@@ -3,6 +3,8 @@
 #include "clock_text.h"
 #include "date_offsets.h"
 #include "date_serial.h"
+#include "day_record.h"
+#include "day_value.h"
 #include "journal_entry.h"
 #include "journal_store.h"
 #include "observer.h"
@@ -25,6 +27,7 @@ struct TripAlmanac {
     /// the period blank or "Can't Calc".
     std::optional<int> upperMajorMinutes, lowerMajorMinutes, riseMinorMinutes, setMinorMinutes;
     double utcOffsetHours = 0; ///< the offset the date was computed in, hours east
+    biteclock::DayRecord day;  ///< the whole day, as the command line writes it
 
     friend bool operator==(const TripAlmanac&, const TripAlmanac&) = default;
 };
@@ -40,15 +43,9 @@ struct TripRecord {
     std::optional<TripAlmanac> almanac;        ///< for a trip with a date
 };
 
-/// Where the almanac of each trip's date is computed: the current location.
-struct TripPlace {
-    biteclock::Observer observer; ///< each date takes its own offset from `offsets`
-    /// The offset of each date; none computes every date at the observer's own offset. A zone's
-    /// offsets are used from the calling thread only.
-    std::shared_ptr<const biteclock::DateOffsets> offsets;
-    bool moonNorth = true;
-    biteclock::ClockDesignators designators; ///< the AM and PM of the period texts
-};
+/// Where the almanac of each trip's date is computed: the current location, each date in its own
+/// offset (a zone's offsets are used from the calling thread only).
+using TripPlace = biteclock::DayPlace;
 
 /// The trips of a journal folder, or why the folder could not be read.
 struct TripLog {

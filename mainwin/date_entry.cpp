@@ -244,7 +244,7 @@ void DateEntry::Combo1_Click() {
     if (!writingFields_) {
         keepDayInMonth();
     }
-    day_.calcmoontime();
+    biteclock::loadTableOfDateYear(day_);
     monthEntryOpen_ = true;
     UpDown1_->setFocus();
 }

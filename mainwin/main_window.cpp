@@ -14,7 +14,6 @@
 #include "file_chooser.h"
 #include "find_place_field.h"
 #include "graph_days.h"
-#include "graph_fill.h"
 #include "icon_provider.h"
 #include "journal_store.h"
 #include "journal_window.h"
@@ -273,7 +272,7 @@ void MainWindow::datechanged() {
 }
 
 void MainWindow::lundist() {
-    day_.lundist();
+    biteclock::refreshLunarDistance(day_);
     dayView_->showDistance(day_);
 }
 
@@ -305,7 +304,7 @@ void MainWindow::graph() {
     const DateSerial first = dateEntry_->fieldsDate();
     // The rows are rated with the Moon captions off, and the context is left on the displayed day (the
     // month list's handling computes its table for the date last set).
-    fillGraph(graphFill(day_, first, choice.days, monthFirst_));
+    fillGraph(biteclock::graphFill(day_, first, choice.days, monthFirst_));
     graphDays_ = choice.days;
     mainSettings_.setGraphDaysText(Text11->text());
 }

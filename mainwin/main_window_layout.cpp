@@ -10,7 +10,6 @@
 #include "distance_gauge.h"
 #include "fitted_line_edit.h"
 #include "graph_days.h"
-#include "graph_fill.h"
 #include "icon_provider.h"
 #include "journal_store.h"
 #include "journal_window.h"

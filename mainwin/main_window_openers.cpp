@@ -12,7 +12,6 @@
 #include "distance_gauge.h"
 #include "file_chooser.h"
 #include "graph_days.h"
-#include "graph_fill.h"
 #include "help_window.h"
 #include "icon_provider.h"
 #include "journal_store.h"
@@ -110,7 +109,7 @@ void MainWindow::mnuabout_Click() {
 void MainWindow::Command1_Click() {
     if (journal_ == nullptr) {
         journal_ = new JournalWindow(
-            day_, messages_, &help_, journalFolder_, clock_, monthFirst_, tipsOn_,
+            [this] { return day_.place(); }, messages_, &help_, journalFolder_, clock_, monthFirst_, tipsOn_,
             [this](int id) {
                 // Drawn for the screen the journal is on, so that it is sharp at any scale.
                 const QWidget* shownOn = journal_ != nullptr ? static_cast<QWidget*>(journal_) : this;
@@ -205,7 +204,8 @@ void MainWindow::mnuprintcal_Click() {
         printWindow_->activateWindow();
         return;
     }
-    auto* form = new PrintCalendarWindow(day_, store_, messages_, *printers_, clock_, this);
+    auto* form =
+        new PrintCalendarWindow([this] { return day_.place(); }, store_, messages_, *printers_, clock_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setHelp(&help_);
     // The legend names the offset and the zone as the settings panel shows them when the page is made.

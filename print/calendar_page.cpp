@@ -1,7 +1,8 @@
 #include "calendar_page.h"
 
-#include "daily_refresh.h"
 #include "date_serial.h"
+#include "day_computation.h"
+#include "day_texts.h"
 #include "number_print.h"
 #include "page_writer.h"
 
@@ -40,13 +41,6 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A slot of the phase table; the index comes from the table search and is checked all the same.
-const std::string& slotText(const std::array<std::string, biteclock::PhaseTable::kSlots>& texts, int index) {
-    static const std::string none;
-    return index >= 0 && index < biteclock::PhaseTable::kSlots ? texts[static_cast<std::size_t>(index)]
-                                                               : none;
-}
-
 } // namespace
 
 QString CalendarPage::stars(int dayRating) {
@@ -71,12 +65,9 @@ bool CalendarPage::write(const CalendarRequest& request) {
     monthName_ = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     firstWeekday_ = biteclock::weekdayNumber(biteclock::dateSerial(request.year, request.month, 1));
 
-    const biteclock::DateSerial shownDate = day_.AlmanacDate;
     heading();
     grid();
     legend();
-    // The window that shares the context goes on computing its own date, in its own offset.
-    biteclock::returnToDate(day_, shownDate);
     return writer_.endDocument();
 }
 
@@ -159,16 +150,14 @@ void CalendarPage::grid() {
 
 void CalendarPage::cell(int column) {
     PageWriter& w = writer_;
-    biteclock::AlmanacDay& a = day_;
     const CalendarOptions& o = request_.options;
     w.setFontSize(kCellPoints);
 
     const biteclock::DateSerial date = biteclock::dateSerial(request_.year, request_.month, dayNumber_);
-    // Each cell shows only its own day's values, never one a routine left from the day before.
-    a.clearDayResults();
-    biteclock::moveToDate(a, date);
-    biteclock::loadPhaseTableFor(a, date);
-    a.calcmoon();
+    // Each cell shows its own day's values, computing only what its boxes show.
+    const biteclock::DayParts parts{o.sunrise, o.moonrise || o.majorMinor, false};
+    const biteclock::DayValue day = biteclock::computeDay(place_, date, cache_, parts);
+    const biteclock::ContextTexts texts = biteclock::contextTexts(day, place_.designators);
 
     if (column == 1) {
         w.write(QStringLiteral(" "));
@@ -178,42 +167,33 @@ void CalendarPage::cell(int column) {
 
     if (o.prediction) {
         w.setFontSize(kStarPoints);
-        w.write(stars(a.DayRating));
+        w.write(stars(day.ratingPoints()));
     }
     if (o.newFull) {
-        if (a.DaysToNewMoon == 0) {
-            phaseSymbol(origin, Qt::black, QStringLiteral("New Moon"),
-                        slotText(a.phases.NewMoonText, a.PhaseIndex));
+        if (day.phase.isNewMoonDay()) {
+            phaseSymbol(origin, Qt::black, QStringLiteral("New Moon"), day.phase.newMoonText);
         }
-        if (a.DaysToFullMoon == 0) {
-            phaseSymbol(origin, Qt::white, QStringLiteral("Full Moon"),
-                        slotText(a.phases.FullMoonText, a.PhaseIndex));
+        if (day.phase.isFullMoonDay()) {
+            phaseSymbol(origin, Qt::white, QStringLiteral("Full Moon"), day.phase.fullMoonText);
         }
         w.setFontSize(kCellPoints);
     }
     if (o.sunrise) {
-        a.AlmanacDate = date;
-        a.Sunriseset();
-        riseSetLine(origin + kSunLine, QStringLiteral("S"), a.sunriseText, a.sunsetText);
+        riseSetLine(origin + kSunLine, QStringLiteral("S"), texts.sunrise, texts.sunset);
         w.moveTo(origin);
     }
     if (o.moonrise) {
-        a.AlmanacDate = date;
-        a.moonriseset();
-        riseSetLine(origin + kMoonLine, QStringLiteral("M"), a.moonriseText, a.moonsetText);
+        riseSetLine(origin + kMoonLine, QStringLiteral("M"), texts.moonrise, texts.moonset);
         w.moveTo(origin);
     }
     if (o.majorMinor) {
-        a.AlmanacDate = date;
-        a.majorminor();
-        a.AlmanacDate = date;
         w.setFontSize(kDetailPoints);
         w.moveTo(origin + kMajorLine);
-        w.write(QStringLiteral("Maj: ") + text(a.UpperMajorText) + QStringLiteral(" Maj: ") +
-                text(a.LowerMajorText));
+        w.write(QStringLiteral("Maj: ") + text(texts.upperMajor) + QStringLiteral(" Maj: ") +
+                text(texts.lowerMajor));
         w.moveTo(origin + kMinorLine);
-        w.write(QStringLiteral("Min: ") + text(a.SetMinorText) + QStringLiteral(" Min: ") +
-                text(a.RiseMinorText));
+        w.write(QStringLiteral("Min: ") + text(texts.setMinor) + QStringLiteral(" Min: ") +
+                text(texts.riseMinor));
         w.moveTo(origin);
         w.setFontSize(kCellPoints);
     }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "almanac_day.h"
 #include "calendar_layout.h"
 #include "calendar_location.h"
 #include "calendar_options.h"
+#include "day_computation.h"
 
 #include <QPointF>
 #include <QString>
+#include <utility>
 
 class PageWriter;
 
@@ -29,8 +30,10 @@ public:
         QStringLiteral("Printed by Biteclock, the solunar fishing almanac");
     static inline const QString kTitle = QStringLiteral("Biteclock Solunar Fishing Calendar");
 
-    CalendarPage(biteclock::AlmanacDay& day, PageWriter& writer)
-        : day_(day)
+    /// The page of a month at `place`, whose days it computes itself.
+    CalendarPage(biteclock::DayPlace place, PageWriter& writer)
+        : place_(std::move(place))
+        , cache_(place_.designators)
         , writer_(writer) {}
 
     /// Writes the page and ends the document; false when the writer could not finish it. The year
@@ -50,7 +53,8 @@ private:
     void phaseSymbol(QPointF origin, const QColor& fill, const QString& label, const std::string& time);
     void legend();
 
-    biteclock::AlmanacDay& day_;
+    biteclock::DayPlace place_;
+    biteclock::DayCache cache_;
     PageWriter& writer_;
 
     CalendarRequest request_;

@@ -41,11 +41,10 @@ QString monthText(int month) {
 
 } // namespace
 
-PrintCalendarWindow::PrintCalendarWindow(biteclock::AlmanacDay& day, SettingsStore& store,
-                                         MessageService& messages, PrintService& printers, const Clock& clock,
-                                         QWidget* parent)
+PrintCalendarWindow::PrintCalendarWindow(PlaceSource place, SettingsStore& store, MessageService& messages,
+                                         PrintService& printers, const Clock& clock, QWidget* parent)
     : QDialog(parent)
-    , day_(day)
+    , place_(std::move(place))
     , store_(store)
     , messages_(messages)
     , printers_(printers)
@@ -257,10 +256,10 @@ std::optional<CalendarRequest> PrintCalendarWindow::request() {
     r.month = Combo1->currentIndex() + 1;
     r.options = options();
     ZoneTexts zone = currentZoneTexts();
-    if (biteclock::followsZone(day_)) {
+    if (const biteclock::DayPlace place = place_(); place.offsets && place.offsets->varies()) {
         // Each cell takes its own date's offset; the legend gives the one the month starts in,
         // which is not today's when a summer month is printed in winter.
-        zone.gmtText = printNumber(day_.dateOffsets->offsetHours(biteclock::dateSerial(r.year, r.month, 1)));
+        zone.gmtText = printNumber(place.offsets->offsetHours(biteclock::dateSerial(r.year, r.month, 1)));
     }
     r.location = storedCalendarLocation(store_, zone.gmtText, zone.zoneName);
     return r;
@@ -300,9 +299,9 @@ void PrintCalendarWindow::send(Destination destination) {
     job.documentName = QStringLiteral("Biteclock Calendar ") + monthText(page.month).trimmed() +
                        QLatin1Char(' ') + QString::number(page.year);
     job.paper = calendarLayoutFor(page.options.paperText).paper;
-    job.build = [this, page](PageWriter& writer) {
+    job.build = [place = place_(), page](PageWriter& writer) {
         const BusyCursor busy;
-        return CalendarPage(day_, writer).write(page);
+        return CalendarPage(place, writer).write(page);
     };
 
     PrintResult result;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "almanac_day.h"
 #include "calendar_options.h"
 #include "calendar_page.h"
+#include "day_value.h"
 #include "print_service.h"
 
 #include <QDate>
@@ -39,7 +39,10 @@ public:
         QString zoneName;
     };
 
-    PrintCalendarWindow(biteclock::AlmanacDay& day, SettingsStore& store, MessageService& messages,
+    /// Where the page's days are computed: asked each time a page is made.
+    using PlaceSource = std::function<biteclock::DayPlace()>;
+
+    PrintCalendarWindow(PlaceSource place, SettingsStore& store, MessageService& messages,
                         PrintService& printers, const Clock& clock, QWidget* parent = nullptr);
 
     /// Where the zone texts come from at print time; without it they are read from the settings (the
@@ -100,7 +103,7 @@ private:
     void send(Destination destination);
     ZoneTexts currentZoneTexts() const;
 
-    biteclock::AlmanacDay& day_;
+    PlaceSource place_;
     SettingsStore& store_;
     MessageService& messages_;
     PrintService& printers_;

@@ -1,51 +1,45 @@
 #include "tray_almanac.h"
 
-#include "daily_refresh.h"
+#include "day_computation.h"
+#include "day_texts.h"
+#include "moon_phase.h"
 
 using namespace biteclock;
 
 TrayToday computeTrayToday(AlmanacDay& day, DateSerial today) {
-    day.lookAhead = false;
-    moveToDate(day, today);
-    loadPhaseTableFor(day, today);
-
-    day.calcmoon();
-    day.Sunriseset();
-    day.moonriseset();
-    // majorminor reads the flags of its own three runs only.
-    day.nomoon = kFalse;
-    day.nomoonset = kFalse;
-    day.special = kFalse;
-    day.majorminor();
+    const DayValue value = computeDay(day.place(), today, day.cache());
     day.AlmanacDate = today;
 
     TrayToday t;
     t.date = today;
-    t.fields = day.tray;
-    t.moonPictureId = day.MoonPictureId;
-    t.moonAge = day.MoonAge;
-    t.dayRating = day.DayRating;
-    t.ratingText = day.RatingText;
-    t.ratingColour = day.RatingColour;
-    t.ratingIconId = day.RatingIconId;
+    t.fields = trayWindowFields(value, day.designators());
+    t.dayRating = value.ratingPoints();
+    if (value.phase.rating) {
+        t.moonPictureId = value.phase.rating->moonPictureId;
+        t.moonAge = value.phase.rating->moonAge;
+    }
+    if (const auto grade = ratingGrade(t.dayRating)) {
+        t.ratingText = grade->text;
+        t.ratingColour = grade->colour;
+        t.ratingIconId = grade->fishIconId;
+    }
     return t;
 }
 
 std::optional<AlarmDay> findAlarmDay(AlmanacDay& day, DateSerial today, const AlarmGrade& grade) {
     const DateSerial lastDate = dateSerial(kLastYear, 12, 31);
-    std::optional<AlarmDay> found;
-    day.lookAhead = true;
+    const DayPlace place = day.place();
     for (int i = 0; i <= grade.daysAhead && today + i <= lastDate; ++i) {
-        moveToDate(day, today + i);
-        day.calcmoon();
-        if (day.DayRating >= grade.minimumPoints) {
-            found = AlarmDay{
-                i, day.AlmanacDate, day.DayRating, day.RatingText, day.RatingColour, day.RatingIconId};
-            break;
+        const DayValue value = computeDay(place, today + i, day.cache(), DayParts::ratingOnly());
+        const auto g = ratingGrade(value.ratingPoints());
+        if (g && value.ratingPoints() >= grade.minimumPoints) {
+            return AlarmDay{i,
+                            value.date,
+                            value.ratingPoints(),
+                            std::string(g->text),
+                            std::string(g->colour),
+                            g->fishIconId};
         }
     }
-    day.lookAhead = false;
-    // A look-ahead day in another offset took its own table: today's goes back.
-    returnToDate(day, today);
-    return found;
+    return std::nullopt;
 }

@@ -22,9 +22,9 @@ struct TrayToday {
     friend bool operator==(const TrayToday&, const TrayToday&) = default;
 };
 
-/// Computes a day once for the companion's context (tray flavour): the new and full moon table of
-/// the date's year (in January the previous year's), phase and rating, sunrise and sunset, moonrise
-/// and moonset and the fishing periods. Leaves AlmanacDate on the date.
+/// Today at the companion's place, as its data window shows it: phase and rating, sunrise and sunset,
+/// moonrise and moonset and the fishing periods, from the day's own values alone. Leaves AlmanacDate
+/// on the date.
 TrayToday computeTrayToday(biteclock::AlmanacDay& day, biteclock::DateSerial today);
 
 /// The first day that reaches the alarm's grade.
@@ -37,9 +37,8 @@ struct AlarmDay {
     std::int16_t ratingIconId = 204;
 };
 
-/// Rates today and the following days up to grade.daysAhead inclusive with the look-ahead flag set
-/// (the data window's caption is left alone) and returns the first whose rating reaches the grade;
-/// none when no day does or the days run past the almanac's last year. Expects the table that
-/// computeTrayToday() left; restores AlmanacDate to today and clears the flag.
+/// Rates today and the following days up to grade.daysAhead inclusive (the data window's values are
+/// left alone) and returns the first whose rating reaches the grade; none when no day does or the days
+/// run past the almanac's last year.
 std::optional<AlarmDay> findAlarmDay(biteclock::AlmanacDay& day, biteclock::DateSerial today,
                                      const AlarmGrade& grade);

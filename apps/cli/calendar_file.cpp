@@ -36,16 +36,13 @@ bool writeCalendarFile(const CalendarFile& file, std::ostream& standardOutput, s
     request.options.paperText = file.letterPaper ? kLetterPaperText : kA4PaperText;
     request.location = calendarLocationOf(file.legendPlace, QString::fromStdString(file.zoneName));
 
-    AlmanacDay day;
-    day.observer = file.observer;
-    day.dateOffsets = file.dateOffsets;
-    day.moonorth = file.moonNorth;
+    const DayPlace place{file.observer, file.dateOffsets, file.moonNorth, {}};
 
     PrintJob job;
     job.documentName =
         QStringLiteral("Biteclock Calendar %1-%2").arg(file.year).arg(file.month, 2, 10, QLatin1Char('0'));
     job.paper = file.letterPaper ? PaperSize::Letter : PaperSize::A4;
-    job.build = [&day, &request](PageWriter& writer) { return CalendarPage(day, writer).write(request); };
+    job.build = [&place, &request](PageWriter& writer) { return CalendarPage(place, writer).write(request); };
 
     QByteArray pdf;
     QString why;

@@ -5,6 +5,7 @@
 #include "cli_options.h"
 #include "custom_zone.h"
 #include "date_offsets.h"
+#include "day_fields.h"
 #include "day_record.h"
 #include "day_span.h"
 #include "fishing_calendar.h"
@@ -235,12 +236,11 @@ int runDay(const DayCommand& command, std::ostream& out, std::ostream& err, cons
     if (!resolved) {
         return kBadInput;
     }
-    AlmanacDay day;
-    day.moonorth = resolved->moonNorth;
-    // A day as the window computes it with the offset of that date; the record's texts point into
-    // `place` and `day`.
+    // A day as the window computes it with the offset of that date; the record's zone and place
+    // point into `place`.
+    DayCache cache;
     const SpanPlace place = spanPlace(*resolved);
-    const DayRecord record = placedDayRecord(day, place, resolved->offsets->offsetHours(date), date);
+    const DayRecord record = placedDayRecord(cache, place, resolved->offsets->offsetHours(date), date);
     std::string buffer;
     switch (command.format) {
     case OutputFormat::Text:

@@ -88,21 +88,21 @@ std::map<std::string, ShownEvent> shownEvents(const FishingCalendarRequest& r, c
         if (!time) {
             return;
         }
-        const std::int64_t wall = kSerialEpochUnix + static_cast<std::int64_t>(day.serial) * 86400 +
+        const std::int64_t wall = kSerialEpochUnix + static_cast<std::int64_t>(day.serial()) * 86400 +
                                   (time->hour * 60 + time->minute) * 60;
         std::string date = day.date;
         date.erase(std::remove(date.begin(), date.end(), '-'), date.end());
-        events[date + "-" + kind] = {wall, std::llround(day.utcOffsetHours * 3600)};
+        events[date + "-" + kind] = {wall, std::llround(day.utcOffsetHours() * 3600)};
     };
     formatDaySpan(
         r.place, offsets, r.from, r.days, 1,
         [&](std::string&, const DayRecord& day) {
-            take(day, day.upperMajor, "upper-major");
-            take(day, day.riseMinor, "rise-minor");
-            take(day, day.lowerMajor, "lower-major");
-            take(day, day.setMinor, "set-minor");
-            if (!day.phaseEvent.empty()) {
-                take(day, day.phaseEventTime, day.phaseEvent == "New Moon" ? "new-moon" : "full-moon");
+            take(day, day.fields.Text4, "upper-major");
+            take(day, day.fields.Text8, "rise-minor");
+            take(day, day.fields.Text5, "lower-major");
+            take(day, day.fields.Text7, "set-minor");
+            if (!day.phaseEvent().empty()) {
+                take(day, day.phaseEventTime(), day.phaseEvent() == "New Moon" ? "new-moon" : "full-moon");
             }
         },
         [](std::string&) { return true; });

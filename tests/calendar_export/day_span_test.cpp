@@ -1,6 +1,7 @@
-// A span of days computed in blocks, on one thread or several, reads exactly as one run through the
-// days with one almanac context.
+// A span of days computed in blocks, on one thread or several, reads exactly as the window shows each
+// day when it opens on it.
 #include "almanac_day.h"
+#include "daily_refresh.h"
 #include "day_span.h"
 
 #include <algorithm>
@@ -18,14 +19,28 @@ public:
     }
 };
 
+// A day's texts as the main window shows them, one line.
+std::string windowLine(DateSerial date, const MainWindowFields& f, std::string_view rating, double offset) {
+    std::string line = isoDate(date) + " " + std::to_string(offset);
+    for (const std::string* t : {&f.Text2, &f.Text32, &f.Text6, &f.Text21, &f.Text39, &f.Text4, &f.Text5,
+                                 &f.Text8, &f.Text7, &f.Label13}) {
+        line += "|" + *t;
+    }
+    line +=
+        "|" + std::string(rating) + "|" + (f.Label14.visible ? f.Label14.text + " " + f.Label18.text : "");
+    return line + "\n";
+}
+
+// Each day as the window computes it when it opens on that date, in a context of its own.
 std::string oneRun(const SpanPlace& place, const DateOffsets& offsets, DateSerial from, int days) {
-    AlmanacDay day;
-    day.moonorth = place.moonNorth;
     std::string text;
     for (DateSerial date = from; date < from + days; ++date) {
+        AlmanacDay day;
+        day.moonorth = place.moonNorth;
         day.observer = observerFromDegrees(place.observer.latitudeDeg, place.observer.longitudeDeg,
                                            offsets.offsetHours(date));
-        appendJson(text, computeDayRecord(day, date));
+        refreshDay(day, date, 0, false);
+        text += windowLine(date, day.main, day.RatingText, day.observer.zoneOffsetHours);
     }
     return text;
 }
@@ -34,7 +49,10 @@ std::string inBlocks(const SpanPlace& place, const DateOffsets& offsets, DateSer
                      int daysPerBlock) {
     std::string text;
     const bool done = formatDaySpan(
-        place, offsets, from, days, jobs, [](std::string& out, const DayRecord& r) { appendJson(out, r); },
+        place, offsets, from, days, jobs,
+        [](std::string& out, const DayRecord& r) {
+            out += windowLine(r.serial(), r.fields, r.ratingText, r.utcOffsetHours());
+        },
         [&text](std::string& block) {
             text += block;
             return true;
@@ -44,7 +62,7 @@ std::string inBlocks(const SpanPlace& place, const DateOffsets& offsets, DateSer
     return text;
 }
 
-TEST(DaySpan, BlocksOnAnyNumberOfThreadsReadAsOneRun) {
+TEST(DaySpan, BlocksOnAnyNumberOfThreadsReadAsTheWindowShowsEachDay) {
     const SteppedOffsets stepped;
     const FixedDateOffsets fixed(1);
     struct Case {
@@ -80,7 +98,7 @@ TEST(DaySpan, TheDaysNameTheirZoneAndPlace) {
         place, offsets, dateSerial(2030, 1, 30), 3, 2,
         [&seen](std::string&, const DayRecord& r) {
             seen.push_back(r.date + " " + std::string(r.zone) + " " + std::string(r.place));
-            EXPECT_EQ(r.utcOffsetHours, 10);
+            EXPECT_EQ(r.utcOffsetHours(), 10);
         },
         [](std::string&) { return true; }, 1);
     // The formatter runs on the blocks' threads; the order within a block is the dates'.

@@ -1,5 +1,6 @@
 // The fishing calendar's events: which days and periods have one, and their times.
 #include "calendar_zone.h"
+#include "daily_refresh.h"
 #include "fishing_calendar.h"
 #include "ical_lines.h"
 
@@ -76,11 +77,11 @@ TEST(FishingCalendar, UtcTimesTakeTheDaysOwnOffsetEvenAFractionalOne) {
     const FishingCalendarText text = fishingCalendarText(r, FixedDateOffsets(5.75));
     AlmanacDay day;
     day.observer = observerFromDegrees(27.7, 85.3, 5.75);
-    const DayRecord record = computeDayRecord(day, dateSerial(2030, 1, 10));
+    refreshDay(day, dateSerial(2030, 1, 10), 0, false);
+    const std::string upperMajor = day.main.Text4;
     // 10 January 2030 at the upper major's clock time, less 5 h 45 min.
-    const int hour = std::stoi(std::string(record.upperMajor.substr(0, 2))) % 12 +
-                     (record.upperMajor.substr(6, 2) == "PM" ? 12 : 0);
-    const int minute = std::stoi(std::string(record.upperMajor.substr(3, 2)));
+    const int hour = std::stoi(upperMajor.substr(0, 2)) % 12 + (upperMajor.substr(6, 2) == "PM" ? 12 : 0);
+    const int minute = std::stoi(upperMajor.substr(3, 2));
     int utc = hour * 60 + minute - 345;
     int date = 10;
     if (utc < 0) {
@@ -96,14 +97,14 @@ TEST(FishingCalendar, UtcTimesTakeTheDaysOwnOffsetEvenAFractionalOne) {
 TEST(FishingCalendar, EachDayAtTheGradeHasOneAllDayEvent) {
     FishingCalendarRequest r = request(40.7, -74.0, dateSerial(2026, 1, 1), 60);
     r.kinds = CalendarEventKinds{false, true, false};
-    AlmanacDay day;
     int good = 0;
     int excellent = 0;
     for (int i = 0; i < 60; ++i) {
+        AlmanacDay day;
         day.observer = observerFromDegrees(40.7, -74.0, -5);
-        const DayRecord record = computeDayRecord(day, dateSerial(2026, 1, 1) + i);
-        good += record.rating >= 66;
-        excellent += record.rating >= 100;
+        refreshDay(day, dateSerial(2026, 1, 1) + i, 0, false);
+        good += day.DayRating >= 66;
+        excellent += day.DayRating >= 100;
     }
     ASSERT_GT(good, excellent);
     ASSERT_GT(excellent, 0);

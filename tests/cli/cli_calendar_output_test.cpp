@@ -251,7 +251,8 @@ TEST_F(CliProgram, WithTheOffsetNotTypedTheComputersOffsetIsUsedAsTheWindowDoes)
                             QStringLiteral("74:00W"), QStringLiteral("--tz"), QStringLiteral("local")}),
                    env);
     ASSERT_EQ(given.exitCode, 0) << given.err;
-    EXPECT_NE(given.out.find("\"utc_offset\":5.5,\"zone\":\"Asia/Kolkata\""), std::string::npos) << given.out;
+    EXPECT_NE(given.out.find("\"utc_offset\":5.5,"), std::string::npos) << given.out;
+    EXPECT_NE(given.out.find(",\"zone\":\"Asia/Kolkata\"}"), std::string::npos) << given.out;
     for (const QByteArray& gmt : {QByteArray("-5"), QByteArray("1e20")}) {
         writeStore(
             "currentloc=Home\nlatdeg=40\nlatmin=42\nNorS=N\nlondeg=74\nlonmin=0\nWorE=W\ncustom=False\ngmt=" +

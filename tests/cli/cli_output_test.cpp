@@ -25,7 +25,9 @@ TEST(CliDay, NewYorkMidsummerAsJson) {
         "\"set_minor\":\"08:30 "
         "AM\",\"moon_age\":19,\"moon_picture\":108,\"rating\":0,\"rating_text\":\"Poor\","
         "\"rating_colour\":16777215,\"phase_event\":\"\",\"phase_event_time\":\"\",\"distance_km\":403327,"
-        "\"utc_offset\":-4}"
+        "\"utc_offset\":-4,\"civil_dawn\":\"04:52 AM\",\"civil_dusk\":\"09:04 PM\",\"nautical_dawn\":"
+        "\"04:09 AM\",\"nautical_dusk\":\"09:47 PM\",\"astronomical_dawn\":\"03:19 AM\","
+        "\"astronomical_dusk\":\"10:37 PM\"}"
         "\n");
     EXPECT_EQ(run.err, "");
 }
@@ -40,7 +42,8 @@ TEST(CliDay, FullMoonDayCarriesTheEventAndABlankPeriod) {
     // The upper major cannot be placed on the day: five blanks, quoted so that no reader trims them.
     EXPECT_EQ(rows[1],
               "2000-06-16,Friday,,05:24 AM,08:29 PM,15 : 05,08:18 PM,05:18 AM,\"     \",11:48 AM,07:18 PM,"
-              "04:18 AM,14,106,100,Excellent,12582912,Full Moon,06:27 PM,405288,-4");
+              "04:18 AM,14,106,100,Excellent,12582912,Full Moon,06:27 PM,405288,-4,04:51 AM,09:03 PM,04:08 "
+              "AM,09:45 PM,03:18 AM,10:36 PM");
 }
 
 TEST(CliDay, PolarDayShowsItsOwnOutcome) {

@@ -127,7 +127,7 @@ TEST_P(CliZoneDay, IsTheDayAtTheZonesNoonOffsetInEveryFormat) {
 
 INSTANTIATE_TEST_SUITE_P(TzData, CliZoneDay, ::testing::ValuesIn(kZoneDays));
 
-TEST(CliZone, CsvKeepsItsColumnsAndAddsTheOffsetLast) {
+TEST(CliZone, CsvKeepsItsColumnsAndAddsTheOffsetTheTwilightsAndTheZoneAfterThem) {
     const auto fixed =
         runWith(args({"range", "--from", "2027-03-13", "--days", "2", "--gmt", "-5", "--format", "csv"}));
     ASSERT_EQ(fixed.exitCode, 0) << fixed.err;
@@ -136,14 +136,18 @@ TEST(CliZone, CsvKeepsItsColumnsAndAddsTheOffsetLast) {
     EXPECT_EQ(rows[0],
               "date,weekday,season,sunrise,sunset,day_length,moonrise,moonset,upper_major,lower_major,"
               "rise_minor,set_minor,moon_age,moon_picture,rating,rating_text,rating_colour,phase_event,"
-              "phase_event_time,distance_km,utc_offset");
-    EXPECT_EQ(rows[1].substr(rows[1].rfind(',')), ",-5");
+              "phase_event_time,distance_km,utc_offset,civil_dawn,civil_dusk,nautical_dawn,nautical_dusk,"
+              "astronomical_dawn,astronomical_dusk");
+    EXPECT_EQ(rows[1].substr(rows[1].rfind(",-")),
+              ",-5,05:44 AM,06:28 PM,05:12 AM,06:59 PM,04:40 AM,07:32 PM");
     const auto zoned = runWith(args(
         {"range", "--from", "2027-03-13", "--days", "2", "--tz", "America/New_York", "--format", "csv"}));
     const auto z = lines(zoned.out);
     ASSERT_EQ(z.size(), 3u);
-    EXPECT_EQ(z[1].substr(z[1].rfind(",-")), ",-5,America/New_York");
-    EXPECT_EQ(z[2].substr(z[2].rfind(",-")), ",-4,America/New_York");
+    EXPECT_EQ(z[1].substr(z[1].rfind(",-")),
+              ",-5,05:44 AM,06:28 PM,05:12 AM,06:59 PM,04:40 AM,07:32 PM,America/New_York");
+    EXPECT_EQ(z[2].substr(z[2].rfind(",-")),
+              ",-4,06:42 AM,07:29 PM,06:11 AM,08:01 PM,05:38 AM,08:33 PM,America/New_York");
 }
 
 // Each new and full moon in the offset of its own date: the row of the fixed table at that offset.

@@ -1,4 +1,5 @@
 // The major and minor fishing periods from three days of moonrise and moonset readings.
+#include "day_computation.h"
 #include "fishing_periods.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,11 @@ namespace {
 const DateSerial kDay = dateSerial(2000, 6, 15);
 const std::string kBlank = "     ";
 
-std::string raw(int hour, int minute) {
-    return rawEventText({hour, minute});
+std::optional<ClockTime> raw(int hour, int minute) {
+    return ClockTime{hour, minute};
 }
+
+constexpr std::optional<ClockTime> kNone;
 
 // The texts the window shows: a blank period is five blanks.
 struct PeriodTexts {
@@ -50,8 +53,9 @@ TEST_P(FishingPeriodRules, Texts) {
     EXPECT_EQ(t.setMinor, c.expected.setMinor);
 }
 
-MoonDayReading reading(std::string rise, std::string seti, bool noRise = false, bool noSet = false) {
-    return {std::move(rise), std::move(seti), noRise, noSet, false};
+MoonDayReading reading(std::optional<ClockTime> rise, std::optional<ClockTime> set, bool noRise = false,
+                       bool noSet = false) {
+    return {rise, set, noRise, noSet, false};
 }
 
 // The worked examples of the period rules (times are zone times of the three days).
@@ -103,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"05:18 PM", "10:39 AM", "04:40 AM", "11:57 PM"}}));
 
 TEST(FishingPeriods, StaysUpOrDownAllDayGivesNone) {
-    std::array<MoonDayReading, 3> days{reading(raw(4, 33), raw(8, 59)), reading("", ""),
+    std::array<MoonDayReading, 3> days{reading(raw(4, 33), raw(8, 59)), reading(kNone, kNone),
                                        reading(raw(12, 17), raw(17, 49))};
     days[1].allDay = true;
     EXPECT_FALSE(computeFishingPeriods(kDay, days).has_value());
@@ -123,7 +127,8 @@ TEST(FishingPeriods, MoonriseAndMoonsetOfTheDay) {
 }
 
 TEST(FishingPeriods, EmptyReadingsCountAsMidnight) {
-    const std::array<MoonDayReading, 3> days{reading("", ""), reading(raw(6, 0), ""), reading("", "")};
+    const std::array<MoonDayReading, 3> days{reading(kNone, kNone), reading(raw(6, 0), kNone),
+                                             reading(kNone, kNone)};
     const auto p = computeFishingPeriods(kDay, days);
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->moonSet, static_cast<DateTimeSeconds>(kDay) * kSecondsPerDay);
@@ -135,16 +140,39 @@ TEST(RawEventText, ThreeBlanksNoLeadingZeros) {
     EXPECT_EQ(rawEventText({23, 59}), "   23 : 59");
 }
 
-TEST(RawTimeOfDay, ReadsTheRawForm) {
-    EXPECT_EQ(rawTimeOfDay("   9 : 5"), (9 * 60 + 5) * 60);
-    EXPECT_EQ(rawTimeOfDay("   23 : 59"), (23 * 60 + 59) * 60);
-    EXPECT_EQ(rawTimeOfDay(""), 0);
-    EXPECT_EQ(rawTimeOfDay("   0 : 0"), 0);
-    for (int h = 0; h < 24; ++h) {
-        for (int m = 0; m < 60; m += 7) {
-            ASSERT_EQ(rawTimeOfDay(rawEventText({h, m})), (h * 60 + m) * 60);
-        }
-    }
+MoonDay moonDay(std::optional<ClockTime> rise, std::optional<ClockTime> set, DayOutcome outcome) {
+    MoonDay d;
+    d.rise = rise;
+    d.set = set;
+    d.outcome = outcome;
+    return d;
+}
+
+// The readings keep the last rise and set found over the three days, as the periods expect them.
+TEST(MoonReadings, CarryTheLastEventsAndFlagTheDayItself) {
+    const auto r = moonReadings({moonDay(raw(4, 33), raw(17, 2), DayOutcome::Events),
+                                 moonDay(kNone, raw(18, 1), DayOutcome::Events),
+                                 moonDay(kNone, kNone, DayOutcome::StaysUp)});
+    EXPECT_EQ(r[0].rise, raw(4, 33));
+    EXPECT_FALSE(r[0].noRise);
+    EXPECT_EQ(r[1].rise, raw(4, 33)); // yesterday's, the day has none
+    EXPECT_EQ(r[1].set, raw(18, 1));
+    EXPECT_TRUE(r[1].noRise);
+    EXPECT_FALSE(r[1].noSet);
+    EXPECT_FALSE(r[1].allDay);
+    EXPECT_TRUE(r[2].allDay);
+    EXPECT_FALSE(r[2].noRise); // a day up all day lacks no rise
+    EXPECT_EQ(r[2].set, raw(18, 1));
+
+    const auto first = moonReadings({moonDay(kNone, kNone, DayOutcome::Undetermined),
+                                     moonDay(raw(6, 0), kNone, DayOutcome::Events),
+                                     moonDay(kNone, kNone, DayOutcome::StaysDown)});
+    EXPECT_EQ(first[0].rise, kNone);
+    EXPECT_FALSE(first[0].noRise); // a day on the horizon all day raises no flag
+    EXPECT_TRUE(first[1].noSet);
+    const auto p = computeFishingPeriods(kDay, first);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->moonSet, static_cast<DateTimeSeconds>(kDay) * kSecondsPerDay); // no set yet: midnight
 }
 
 TEST(PeriodClockText, DropsTheSeconds) {

@@ -34,7 +34,7 @@ TEST_P(JournalMoonMatchesAlmanac, SameMoonAgeAndRatingAsTheDailyDisplay) {
     const DateSerial trip = dateSerial(c.year, c.month, c.dayOfMonth);
     AlmanacDay main = mainWindowContext(c.zoneOffsetHours);
 
-    const auto moon = journalMoon(main, trip);
+    const auto moon = journalMoon(main.place(), trip);
     ASSERT_TRUE(moon.has_value());
 
     AlmanacDay fresh;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(TripDates, JournalMoonMatchesAlmanac,
 
 TEST(JournalMoon, NewMoonCaptionGoesToTheJournal) {
     AlmanacDay main = mainWindowContext(0);
-    const auto moon = journalMoon(main, dateSerial(2000, 1, 6));
+    const auto moon = journalMoon(main.place(), dateSerial(2000, 1, 6));
     ASSERT_TRUE(moon.has_value());
     EXPECT_EQ(moon->caption.text, "New Moon 06:12 PM");
     EXPECT_TRUE(moon->caption.visible);
@@ -75,7 +75,7 @@ TEST(JournalMoon, NewMoonCaptionGoesToTheJournal) {
 
 TEST(JournalMoon, FullMoonCaptionAndFishPicture) {
     AlmanacDay main = mainWindowContext(0);
-    const auto moon = journalMoon(main, dateSerial(2000, 1, 21));
+    const auto moon = journalMoon(main.place(), dateSerial(2000, 1, 21));
     ASSERT_TRUE(moon.has_value());
     EXPECT_EQ(moon->caption.text, "Full Moon 04:40 AM");
     EXPECT_EQ(moon->moonPictureId, 106);
@@ -85,36 +85,18 @@ TEST(JournalMoon, FullMoonCaptionAndFishPicture) {
 
 TEST(JournalMoon, OrdinaryDayHasNoCaption) {
     AlmanacDay main = mainWindowContext(0);
-    const auto moon = journalMoon(main, dateSerial(2000, 1, 14));
+    const auto moon = journalMoon(main.place(), dateSerial(2000, 1, 14));
     ASSERT_TRUE(moon.has_value());
     EXPECT_FALSE(moon->caption.visible);
-}
-
-TEST(JournalMoon, MainWindowContextIsPutBack) {
-    AlmanacDay main = mainWindowContext(10);
-    const DateSerial shown = main.AlmanacDate;
-    const int tableYear = main.phases.year;
-    const Caption mainCaption = main.main.Label14;
-    const auto picture = main.MoonPictureId;
-    const std::string rating = main.RatingText;
-
-    ASSERT_TRUE(journalMoon(main, dateSerial(1999, 1, 20)).has_value());
-
-    EXPECT_EQ(main.AlmanacDate, shown);
-    EXPECT_EQ(main.phases.year, tableYear);
-    EXPECT_EQ(main.main.Label14, mainCaption);
-    EXPECT_EQ(main.MoonPictureId, picture);
-    EXPECT_EQ(main.RatingText, rating);
-    EXPECT_FALSE(main.JournalPhaseLabel);
 }
 
 TEST(JournalMoon, MirroredPicturesFollowTheMainWindow) {
     AlmanacDay main = mainWindowContext(0);
     main.moonorth = false;
-    const auto moon = journalMoon(main, dateSerial(2000, 1, 9));
+    const auto moon = journalMoon(main.place(), dateSerial(2000, 1, 9));
     ASSERT_TRUE(moon.has_value());
     AlmanacDay north = mainWindowContext(0);
-    const auto seenFromNorth = journalMoon(north, dateSerial(2000, 1, 9));
+    const auto seenFromNorth = journalMoon(north.place(), dateSerial(2000, 1, 9));
     ASSERT_TRUE(seenFromNorth.has_value());
     EXPECT_EQ(moon->moonPictureId, mirroredPicture(seenFromNorth->moonPictureId));
 }

@@ -59,7 +59,8 @@ protected:
     }
 
     void open(bool monthFirst = false, bool tips = true) {
-        form = std::make_unique<JournalWindow>(almanac, messages, &help, folder, clock, monthFirst, tips,
+        form = std::make_unique<JournalWindow>([this] { return almanac.place(); }, messages, &help, folder,
+                                               clock, monthFirst, tips,
                                                [this](int id) {
                                                    requestedPictures.append(id);
                                                    QPixmap pixmap(32, 32);

@@ -138,8 +138,8 @@ TEST_F(TripChartsPaletteTest, TheTripsAndJournalWindowsCarryTheApplicationsIcon)
     biteclock::AlmanacDay almanac;
     biteclock::refreshDay(almanac, biteclock::dateSerial(2024, 7, 15), 15, false);
     const FixedClock clock{QDate(2026, 5, 10)};
-    JournalWindow journal(almanac, messages, nullptr, folder, clock, false, false,
-                          [](int) { return QPixmap(); });
+    JournalWindow journal([&almanac] { return almanac.place(); }, messages, nullptr, folder, clock, false,
+                          false, [](int) { return QPixmap(); });
     journal.show();
     for (QWidget* shown : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(&journal)}) {
         EXPECT_FALSE(shown->windowIcon().isNull()) << shown->windowTitle().toStdString();

@@ -101,13 +101,13 @@ TEST_F(TripCsvTest, PythonReadsBackEveryFieldOfEveryTrip) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TripRecord& r = records[i];
         const std::vector<std::string>& row = (*rows)[i + 1];
-        ASSERT_EQ(row.size(), 27u) << r.number;
+        ASSERT_EQ(row.size(), 33u) << r.number;
         const JournalEntry& e = r.entry;
         const std::vector<std::string> fileFields{e.day,         e.month,         e.year,      e.notes,
                                                   e.temperature, e.tripTime,      e.tideType,  e.windStrength,
                                                   e.quantity,    e.windDirection, e.tideState, e.catchRating,
                                                   e.position1,   e.position2,     e.bestTime};
-        EXPECT_EQ(std::vector<std::string>(row.begin() + 12, row.end()), fileFields) << r.number;
+        EXPECT_EQ(std::vector<std::string>(row.begin() + 18, row.end()), fileFields) << r.number;
         EXPECT_EQ(row[0], std::to_string(r.number));
         EXPECT_EQ(row[1], tripStatusName(r.status));
         EXPECT_EQ(row[2], r.error.toStdString());
@@ -124,13 +124,18 @@ TEST_F(TripCsvTest, PythonReadsBackEveryFieldOfEveryTrip) {
             EXPECT_EQ(row[9], trimmedPeriod(r.almanac->lowerMajor));
             EXPECT_EQ(row[10], trimmedPeriod(r.almanac->riseMinor));
             EXPECT_EQ(row[11], trimmedPeriod(r.almanac->setMinor));
+            const TwilightTexts& t = r.almanac->day.twilight;
+            EXPECT_EQ(std::vector<std::string>(row.begin() + 12, row.begin() + 18),
+                      (std::vector<std::string>{t.civilDawn, t.civilDusk, t.nauticalDawn, t.nauticalDusk,
+                                                t.astronomicalDawn, t.astronomicalDusk}));
+            EXPECT_FALSE(t.civilDawn.empty()); // the Bay of Plenty has twilight every day
         } else {
-            EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 12),
-                      std::vector<std::string>(9))
+            EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 18),
+                      std::vector<std::string>(15))
                 << r.number;
         }
     }
-    EXPECT_EQ((*rows)[4][15], trips[3].entry.notes);
+    EXPECT_EQ((*rows)[4][21], trips[3].entry.notes);
     EXPECT_EQ((*rows)[201][1], "damaged");
     EXPECT_EQ((*rows)[202][1], "unreadable");
     EXPECT_FALSE((*rows)[202][2].empty());
@@ -147,7 +152,7 @@ TEST(TripCsv, RowsEndInCrLfAndQuotedFieldsKeepTheirBreaks) {
     const std::string header = csv.substr(0, csv.find("\r\n"));
     EXPECT_EQ(header.substr(0, 33), "entry,status,error,date,weekday,m");
     EXPECT_EQ(csv.substr(header.size() + 2),
-              "7,read,,,,,,,,,,,,,,\"a\nb\",,,,,,,,\"say \"\"hi\"\"\",\" lead\",,\r\n");
+              "7,read,,,,,,,,,,,,,,,,,,,,\"a\nb\",,,,,,,,\"say \"\"hi\"\"\",\" lead\",,\r\n");
     EXPECT_EQ(tripsCsv({}), header + "\r\n");
 }
 

@@ -86,8 +86,9 @@ protected:
     TripsAndJournalTest() { biteclock::refreshDay(almanac, biteclock::dateSerial(2024, 7, 15), 15, false); }
 
     JournalWindow& openJournal() {
-        journal = std::make_unique<JournalWindow>(almanac, journalMessages, nullptr, folder, clock, false,
-                                                  false, [](int) { return QPixmap(); });
+        journal =
+            std::make_unique<JournalWindow>([this] { return almanac.place(); }, journalMessages, nullptr,
+                                            folder, clock, false, false, [](int) { return QPixmap(); });
         // As the main window joins them.
         QObject::connect(window.get(), &TripsWindow::entryOpenRequested, journal.get(), [this](int number) {
             journal->showEntry(number);

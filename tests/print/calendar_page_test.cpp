@@ -4,6 +4,7 @@
 // twips: title (460) + empty line (460) + month (460) + 14-point gap (322) + weekdays (460) +
 // 12-point rule (276). Each week row is 1288 twips: a 24-point line end (552), three empty 8-point
 // lines (552) and the 8-point rule (184).
+#include "almanac_day.h"
 #include "calendar_page.h"
 #include "daily_refresh.h"
 #include "number_print.h"
@@ -56,7 +57,7 @@ Page writePage(int year, int month, const CalendarOptions& options,
     request.options = options;
     request.location = location;
     Page page;
-    page.written = CalendarPage(day, page.writer).write(request);
+    page.written = CalendarPage(day.place(), page.writer).write(request);
     return page;
 }
 
@@ -343,7 +344,7 @@ TEST(CalendarPageGrid, TheContextsDateIsPutBack) {
     request.year = 2000;
     request.month = 3;
     request.options = allBoxes();
-    EXPECT_EQ(CalendarPage(day, w).write(request), true);
+    EXPECT_EQ(CalendarPage(day.place(), w).write(request), true);
     EXPECT_EQ(day.AlmanacDate, dateSerial(2010, 7, 4));
 }
 
@@ -351,7 +352,7 @@ TEST(CalendarPageGrid, AnUnfinishedDocumentIsReported) {
     AlmanacDay day;
     RecordingPageWriter w;
     w.endSucceeds = false;
-    EXPECT_EQ(CalendarPage(day, w).write(CalendarRequest{}), false);
+    EXPECT_EQ(CalendarPage(day.place(), w).write(CalendarRequest{}), false);
     EXPECT_EQ(w.endedDocuments, 1);
 }
 

@@ -1,4 +1,5 @@
 // The real page: a PDF file of a month, read back with poppler's tools.
+#include "almanac_day.h"
 #include "calendar_page.h"
 #include "file_size_limit.h"
 #include "page_fit.h"
@@ -37,7 +38,9 @@ PrintJob monthJob(biteclock::AlmanacDay& day, const CalendarRequest& request) {
     PrintJob job;
     job.documentName = QStringLiteral("Calendar");
     job.paper = calendarLayoutFor(request.options.paperText).paper;
-    job.build = [&day, request](PageWriter& writer) { return CalendarPage(day, writer).write(request); };
+    job.build = [&day, request](PageWriter& writer) {
+        return CalendarPage(day.place(), writer).write(request);
+    };
     return job;
 }
 

@@ -1,5 +1,6 @@
 // The print window: what it loads, what it refuses, what it stores and where the page goes.
 #include "accessible_names.h"
+#include "almanac_day.h"
 #include "print_calendar_window.h"
 #include "print_settings.h"
 #include "recording_print_service.h"
@@ -28,7 +29,8 @@ protected:
     }
 
     std::unique_ptr<PrintCalendarWindow> open() {
-        auto form = std::make_unique<PrintCalendarWindow>(day, store, messages, printers, clock);
+        auto form = std::make_unique<PrintCalendarWindow>([this] { return day.place(); }, store, messages,
+                                                          printers, clock);
         form->setZoneTexts([] {
             return PrintCalendarWindow::ZoneTexts{QStringLiteral("-5"),
                                                   QStringLiteral("Eastern Standard Time")};
@@ -52,7 +54,7 @@ protected:
 } // namespace
 
 TEST_F(PrintCalendarWindowTest, OpensWithTheDefaultsOnAnEmptyStore) {
-    PrintCalendarWindow form(day, store, messages, printers, clock);
+    PrintCalendarWindow form([this] { return day.place(); }, store, messages, printers, clock);
     EXPECT_EQ(form.windowTitle(), QStringLiteral(" Print Calendar"));
     EXPECT_EQ(form.Check4->isChecked(), true);
     EXPECT_EQ(form.Check1->isChecked(), false);
@@ -236,18 +238,10 @@ TEST_F(PrintCalendarWindowTest, TheSpinnerStepsTheYearWithinTheAlmanacsYears) {
     EXPECT_EQ(form->Text1->text(), QStringLiteral("1901"));
 }
 
-TEST_F(PrintCalendarWindowTest, ThePageIsComputedOnTheGivenContextWhoseDateIsPutBack) {
-    day.AlmanacDate = biteclock::dateSerial(2010, 7, 4);
-    const auto form = open();
-    form->Command1->click();
-    EXPECT_EQ(day.AlmanacDate, biteclock::dateSerial(2010, 7, 4));
-    EXPECT_EQ(day.phases.year, 2000) << "the context holds the last printed day's table";
-}
-
 TEST_F(PrintCalendarWindowTest, AJulyPagePrintedInWinterFollowsTheZoneInEveryCellAndTheLegend) {
     day.dateOffsets = std::make_shared<const ZoneDateOffsets>(*ZoneDateOffsets::named("America/New_York"));
     const auto printJuly = [this](biteclock::AlmanacDay& context) {
-        PrintCalendarWindow form(context, store, messages, printers, clock);
+        PrintCalendarWindow form([&context] { return context.place(); }, store, messages, printers, clock);
         form.setZoneTexts([] {
             return PrintCalendarWindow::ZoneTexts{QStringLiteral("-5"), QStringLiteral("America/New_York")};
         });

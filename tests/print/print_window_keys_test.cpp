@@ -1,5 +1,6 @@
 // The print window from the keyboard alone: Tab in reading order, one Alt letter per control, the
 // year stepped from its field, F1 for the manual, Esc and Ctrl+W to close.
+#include "almanac_day.h"
 #include "help_window.h"
 #include "print_calendar_window.h"
 #include "recording_print_service.h"
@@ -49,7 +50,8 @@ protected:
     void SetUp() override {
         store.removeSection(SettingsStore::kMain, SettingsStore::kSettings);
         day.observer = biteclock::observerFromDegrees(40.7128, -74.006, -5);
-        form = std::make_unique<PrintCalendarWindow>(day, store, messages, printers, clock);
+        form = std::make_unique<PrintCalendarWindow>([this] { return day.place(); }, store, messages,
+                                                     printers, clock);
         form->setZoneTexts([] {
             return PrintCalendarWindow::ZoneTexts{QStringLiteral("-5"), QStringLiteral("Custom")};
         });
@@ -215,7 +217,7 @@ TEST_F(PrintWindowKeysTest, EveryTextIsWholeUnderFusionAndInLargerFonts) {
         QFont larger = normal;
         larger.setPointSizeF(normal.pointSizeF() * scale);
         QApplication::setFont(larger);
-        PrintCalendarWindow window(day, store, messages, printers, clock);
+        PrintCalendarWindow window([this] { return day.place(); }, store, messages, printers, clock);
         window.showMonthOf(QDate(2000, 12, 1)); // " December", the widest month
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

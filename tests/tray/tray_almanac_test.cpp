@@ -80,13 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"SydneyNewYear", -33.87, 151.2, 11, 2025, 1, 1}),
     [](const ::testing::TestParamInfo<Place>& row) { return std::string(row.param.name); });
 
-TEST(TrayToday, JanuaryComputesThePreviousYearsTable) {
+// January is rated from the previous year's table, February from its own, as the main window does.
+TEST(TrayToday, JanuaryAndFebruaryRateAsTheMainWindow) {
     AlmanacDay tray(AlmanacFlavour::Tray);
     tray.observer = observerFromDegrees(51.5, 0, 0);
-    computeTrayToday(tray, dateSerial(2024, 1, 20));
-    EXPECT_EQ(tray.phases.year, 2023);
-    computeTrayToday(tray, dateSerial(2024, 2, 1));
-    EXPECT_EQ(tray.phases.year, 2024);
+    for (const DateSerial date :
+         {dateSerial(2024, 1, 20), dateSerial(2024, 2, 1), dateSerial(2023, 12, 31)}) {
+        const TrayToday today = computeTrayToday(tray, date);
+        AlmanacDay window;
+        window.observer = tray.observer;
+        refreshDay(window, date, 0, false);
+        EXPECT_EQ(today.moonAge, window.MoonAge);
+        EXPECT_EQ(today.moonPictureId, window.MoonPictureId);
+        EXPECT_EQ(today.dayRating, window.DayRating);
+    }
 }
 
 TEST(TrayToday, NewMoonDayShowsTheCaptionWithTheEventsTime) {
@@ -146,13 +153,12 @@ TEST_F(AlarmLookAhead, TheLastDayAheadIsIncluded) {
     EXPECT_EQ(lookFrom(3, 15, {100, 7}).has_value(), true);
 }
 
-TEST_F(AlarmLookAhead, LeavesTodaysCaptionAndDateAlone) {
+TEST_F(AlarmLookAhead, LeavesTodayAsItWas) {
     const DateSerial today = dateSerial(2024, 3, 10);
     const TrayToday shown = computeTrayToday(tray, today);
     findAlarmDay(tray, today, {100, 5});
-    EXPECT_EQ(tray.tray.Label14, shown.fields.Label14);
+    EXPECT_EQ(computeTrayToday(tray, today), shown);
     EXPECT_EQ(tray.AlmanacDate, today);
-    EXPECT_EQ(tray.lookAhead, false);
 }
 
 TEST_F(AlarmLookAhead, StopsAtTheAlmanacsLastDay) {

@@ -1,5 +1,6 @@
 // A context that follows a zone computes every date exactly as a context fixed at that date's offset:
 // the displayed day, the graph rows, a journal trip, the tray's day and look-ahead, a calendar page.
+#include "almanac_day.h"
 #include "calendar_page.h"
 #include "daily_refresh.h"
 #include "journal_moon.h"
@@ -131,8 +132,8 @@ TEST(ZonedAlmanac, JournalTripsInJulyTakeTheSummerOffsetAndLeaveTheWindowAsItWas
     for (int d = 1; d <= 31; ++d) {
         const DateSerial trip = dateSerial(2027, 7, d);
         AlmanacDay summer = fixedDay(-4);
-        const auto expected = biteclock::journalMoon(summer, trip);
-        const auto got = biteclock::journalMoon(day, trip);
+        const auto expected = biteclock::journalMoon(summer.place(), trip);
+        const auto got = biteclock::journalMoon(day.place(), trip);
         ASSERT_TRUE(got && expected);
         EXPECT_EQ(*got, *expected) << "July " << d;
         captions += got->caption.visible ? 1 : 0;
@@ -163,8 +164,6 @@ TEST(ZonedAlmanac, TrayTodayAndItsLookAheadFollowTheAutumnChange) {
         if (found) {
             EXPECT_EQ(found->date, *expected) << points;
         }
-        EXPECT_EQ(day.observer.zoneOffsetHours, -4);
-        EXPECT_EQ(day.phases.zoneOffsetHours, -4);
     }
     const auto excellent = findAlarmDay(day, today, AlarmGrade{100, 20});
     ASSERT_TRUE(excellent);
@@ -181,7 +180,7 @@ QStringList julyPage(AlmanacDay day) {
     request.options.moonrise = true;
     request.options.newFull = true;
     RecordingPageWriter writer;
-    CalendarPage(day, writer).write(request);
+    CalendarPage(day.place(), writer).write(request);
     return writer.texts();
 }
 
@@ -203,7 +202,7 @@ TEST(ZonedAlmanac, APageLeavesTheSharedContextOnItsOwnDateAndOffset) {
     request.year = 2027;
     request.month = 7;
     RecordingPageWriter writer;
-    CalendarPage(day, writer).write(request);
+    CalendarPage(day.place(), writer).write(request);
     EXPECT_EQ(day.AlmanacDate, dateSerial(2026, 12, 9));
     EXPECT_EQ(day.observer.zoneOffsetHours, -5);
     EXPECT_EQ(day.phases.zoneOffsetHours, -5);

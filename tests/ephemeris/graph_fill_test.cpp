@@ -1,6 +1,6 @@
 // The graph routine's fill: one calcmoon per row, the displayed day's captions and values untouched.
+#include "daily_refresh.h"
 #include "date_serial.h"
-#include "graph_fill.h"
 #include "observer.h"
 
 #include <gtest/gtest.h>
