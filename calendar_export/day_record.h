@@ -41,22 +41,11 @@ struct DayRecord {
 /// caches between calls (its results are cleared first); its observer and moonorth are used.
 DayRecord computeDayRecord(AlmanacDay& day, DateSerial date);
 
-/// "YYYY-MM-DD".
-std::string isoDate(DateSerial serial);
-
 /// The field names, in output order; "zone" last when the rows name one.
 std::string csvHeader(bool withZone = false);
-
-/// An offset in hours as the shortest decimal that reads back to it ("-4", "5.75").
-void appendHours(std::string& out, double hours);
 
 void appendJson(std::string& out, const DayRecord& r);
 void appendCsv(std::string& out, const DayRecord& r);
 void appendText(std::string& out, const DayRecord& r);
-
-/// JSON string escaping (quotes, backslashes, control characters).
-void appendJsonString(std::string& out, std::string_view text);
-/// A CSV field, quoted when it holds a comma, a quote, a line break or blanks or tabs at either end.
-void appendCsvField(std::string& out, std::string_view text);
 
 } // namespace biteclock

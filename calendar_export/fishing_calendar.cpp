@@ -2,6 +2,7 @@
 
 #include "clock_text.h"
 #include "ical_text.h"
+#include "iso_date.h"
 #include "version.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #include "trip_csv.h"
 
+#include "csv_field.h"
 #include "date_serial.h"
-#include "day_record.h"
+#include "iso_date.h"
 
 #include <string_view>
 
