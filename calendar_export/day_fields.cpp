@@ -1,5 +1,8 @@
 #include "day_fields.h"
 
+#include "csv_field.h"
+#include "decimal_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>

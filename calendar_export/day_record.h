@@ -40,15 +40,5 @@ struct DayRecord {
 /// One day of `place` computed as the window computes it when it opens on that date.
 DayRecord computeDayRecord(const DayPlace& place, DateSerial date, DayCache& cache);
 
-/// "YYYY-MM-DD".
-std::string isoDate(DateSerial serial);
-
-/// An offset in hours as the shortest decimal that reads back to it ("-4", "5.75").
-void appendHours(std::string& out, double hours);
-
-/// JSON string escaping (quotes, backslashes, control characters).
-void appendJsonString(std::string& out, std::string_view text);
-/// A CSV field, quoted when it holds a comma, a quote, a line break or blanks or tabs at either end.
-void appendCsvField(std::string& out, std::string_view text);
 
 } // namespace biteclock

@@ -3,6 +3,7 @@
 #include "clock_text.h"
 #include "day_fields.h"
 #include "ical_text.h"
+#include "iso_date.h"
 #include "version.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "journal_file.h"
 
+#include "csv_field.h"
 #include "journal_text_encoding.h"
 
 namespace biteclock {
@@ -11,17 +12,6 @@ bool isBlank(char c) {
 
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
-}
-
-void appendQuoted(std::string& out, std::string_view value) {
-    out += '"';
-    for (const char c : value) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
-    }
-    out += '"';
 }
 
 /// Reads the items of a decoded file one after the other.
@@ -156,10 +146,10 @@ std::string writeJournalFile(const JournalEntry& entry) {
             if (i > 0) {
                 text += "\r\n";
             }
-            appendQuoted(text, item.label);
+            appendQuotedCsvField(text, item.label);
         } else {
             text += ',';
-            appendQuoted(text, entry.*item.field);
+            appendQuotedCsvField(text, entry.*item.field);
         }
     }
     text += "\r\n";

@@ -1,8 +1,10 @@
 #include "trip_csv.h"
 
+#include "csv_field.h"
 #include "date_serial.h"
 #include "day_fields.h"
 #include "day_record.h"
+#include "iso_date.h"
 
 #include <string_view>
 

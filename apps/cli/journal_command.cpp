@@ -1,13 +1,14 @@
 #include "journal_command.h"
 
-#include "day_record.h"
+#include "decimal_text.h"
+#include "iso_date.h"
+#include "json_string.h"
 #include "safe_file.h"
 #include "terminal_text.h"
 #include "trip_csv.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <charconv>
 #include <cstdio>
 #include <ostream>
 
@@ -35,12 +36,6 @@ std::string padded(std::string text, std::size_t width) {
 
 std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
-void appendNumber(std::string& out, double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
 }
 
 std::string statusNote(const TripRecord& trip) {
@@ -72,7 +67,7 @@ void appendTextOrNull(std::string& out, const char* key, const std::optional<std
 void appendNumberOrNull(std::string& out, const char* key, const std::optional<double>& value) {
     appendKey(out, key);
     if (value) {
-        appendNumber(out, *value);
+        appendDecimal(out, *value);
     } else {
         out += "null";
     }
@@ -114,7 +109,7 @@ void appendGroupsJson(std::string& out, const char* key, const std::vector<TripG
         appendNumberOrNull(out, "good_catch_share", g.goodCatchShare());
         out += ",\"with_quantity\":" + std::to_string(g.withQuantity);
         appendKey(out, "quantity_sum");
-        appendNumber(out, g.quantitySum);
+        appendDecimal(out, g.quantitySum);
         appendNumberOrNull(out, "average_quantity", g.averageQuantity());
         out += g.tooFew() ? ",\"too_few\":true}" : ",\"too_few\":false}";
     }

@@ -1,6 +1,6 @@
 #include "places_command.h"
 
-#include "day_record.h"
+#include "json_string.h"
 #include "place_search.h"
 #include "terminal_text.h"
 

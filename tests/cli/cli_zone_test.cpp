@@ -1,6 +1,6 @@
 // --tz and --place: every date in the offset of its own day, and towns found by name.
 #include "cli_test_support.h"
-#include "day_record.h"
+#include "iso_date.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
