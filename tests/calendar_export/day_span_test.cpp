@@ -3,6 +3,7 @@
 #include "almanac_day.h"
 #include "daily_refresh.h"
 #include "day_span.h"
+#include "iso_date.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
