@@ -146,6 +146,8 @@ std::span<const OptionText> programOptionTexts() {
 
 void readFormat(OptionReader& reader, const std::string& value, FormatChoice choice, OutputFormat& format) {
     const auto f = parseFormat(value);
+    // A word that is no format at all is told every format there is, even where one of them is
+    // refused; the refused one is told apart.
     if (!f) {
         reader.fail(choice == FormatChoice::JsonCsv
                         ? "--format: expected json or csv, got " + quotedForTerminal(value)
