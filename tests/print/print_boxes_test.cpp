@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,10 @@ struct BoxCase {
     const char* label;
     bool CalendarBoxes::*ticked;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.key;
+}
 
 const BoxCase kCases[] = {
     {"Prediction", &PrintCalendarWindow::Check4, "Fishing P&rediction", &CalendarBoxes::prediction},
@@ -78,6 +83,6 @@ TEST_P(PrintBoxTest, TickedAloneItIsTheOnlyBoxChosenAndStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, PrintBoxTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& row) { return std::string(row.param.key); });
 
 } // namespace
