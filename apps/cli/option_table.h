@@ -14,7 +14,7 @@ namespace biteclock::cli {
 
 /// What the usage says of one option.
 struct OptionText {
-    std::string_view name{}; ///< "--output"
+    std::string_view name{};  ///< "--output"
     std::string_view alias{}; ///< another spelling ("-o"), or empty
     /// How the usage writes its value ("YYYY-MM-DD", "text|json|csv"); empty for an option that
     /// takes no value.
