@@ -90,16 +90,18 @@ void PrintCalendarWindow::buildControls() {
 
 QGroupBox* PrintCalendarWindow::buildDataFrame() {
     auto* dataFrame = new QGroupBox(QStringLiteral("Data"), this);
-    // Alt+P belongs to Print.
-    Check4 = new QCheckBox(QStringLiteral("Fishing P&rediction"), dataFrame);
-    Check1 = new QCheckBox(QStringLiteral("&Sunrise and Sunset"), dataFrame);
-    Check2 = new QCheckBox(QStringLiteral("&Moonrise and Moonset"), dataFrame);
-    Check3 = new QCheckBox(QStringLiteral("Major and Minor fishing &times"), dataFrame);
-    Check5 = new QCheckBox(QStringLiteral("&Full and New moons"), dataFrame);
     auto* dataLayout = new QVBoxLayout(dataFrame);
-    for (QCheckBox* box : {Check4, Check1, Check2, Check3, Check5}) {
-        dataLayout->addWidget(box);
+    for (std::size_t i = 0; i < kPrintBoxes.size(); ++i) {
+        const std::string_view label = kPrintBoxes[i].label;
+        boxes_[i] =
+            new QCheckBox(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())), dataFrame);
+        dataLayout->addWidget(boxes_[i]);
     }
+    Check4 = boxes_[0];
+    Check1 = boxes_[1];
+    Check2 = boxes_[2];
+    Check3 = boxes_[3];
+    Check5 = boxes_[4];
     return dataFrame;
 }
 
@@ -161,8 +163,8 @@ void PrintCalendarWindow::buildKeys() {
     Text1->installEventFilter(this);
 
     // Reading order: the data boxes, the month, the year, the paper, then the buttons left to right.
-    const QList<QWidget*> order = {Check4, Check1, Check2,        Check3,    Check5,   Combo1,
-                                   Text1,  Combo2, previewButton, pdfButton, Command1, Command2};
+    QList<QWidget*> order(boxes_.begin(), boxes_.end());
+    order << Combo1 << Text1 << Combo2 << previewButton << pdfButton << Command1 << Command2;
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -202,11 +204,9 @@ bool PrintCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PrintCalendarWindow::Form_Load() {
     const CalendarOptions o = PrintSettings(store_).load();
-    Check4->setChecked(o.prediction);
-    Check1->setChecked(o.sunrise);
-    Check2->setChecked(o.moonrise);
-    Check3->setChecked(o.majorMinor);
-    Check5->setChecked(o.newFull);
+    for (std::size_t i = 0; i < kPrintBoxes.size(); ++i) {
+        boxes_[i]->setChecked(o.*kPrintBoxes[i].ticked);
+    }
     Combo2->setCurrentText(o.paperText);
     showMonthOf(clock_.today());
     Combo1->setEnabled(true);
@@ -221,11 +221,9 @@ void PrintCalendarWindow::showMonthOf(QDate date) {
 
 CalendarOptions PrintCalendarWindow::options() const {
     CalendarOptions o;
-    o.prediction = Check4->isChecked();
-    o.sunrise = Check1->isChecked();
-    o.moonrise = Check2->isChecked();
-    o.majorMinor = Check3->isChecked();
-    o.newFull = Check5->isChecked();
+    for (std::size_t i = 0; i < kPrintBoxes.size(); ++i) {
+        o.*kPrintBoxes[i].ticked = boxes_[i]->isChecked();
+    }
     o.paperText = Combo2->currentText();
     return o;
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -60,12 +61,13 @@ public:
     /// The page the window would print now; none when the year is refused.
     std::optional<CalendarRequest> request();
 
-    // The controls, by the names the tests and the event handlers use.
-    QCheckBox* Check4 = nullptr;   ///< "Fishing P&rediction" (Alt+P is Print)
-    QCheckBox* Check1 = nullptr;   ///< "&Sunrise and Sunset"
-    QCheckBox* Check2 = nullptr;   ///< "&Moonrise and Moonset"
-    QCheckBox* Check3 = nullptr;   ///< "Major and Minor fishing &times"
-    QCheckBox* Check5 = nullptr;   ///< "&Full and New moons"
+    // The controls, by the names the tests and the event handlers use. The data boxes are made
+    // from `kPrintBoxes`, in its order.
+    QCheckBox* Check4 = nullptr;   ///< the prediction
+    QCheckBox* Check1 = nullptr;   ///< sunrise and sunset
+    QCheckBox* Check2 = nullptr;   ///< moonrise and moonset
+    QCheckBox* Check3 = nullptr;   ///< the major and minor fishing times
+    QCheckBox* Check5 = nullptr;   ///< new and full moons
     QComboBox* Combo2 = nullptr;   ///< paper text
     QComboBox* Combo1 = nullptr;   ///< month
     QLineEdit* Text1 = nullptr;    ///< year
@@ -110,4 +112,5 @@ private:
     const Clock& clock_;
     std::function<ZoneTexts()> zoneTexts_;
     HelpService* help_ = nullptr;
+    std::array<QCheckBox*, kPrintBoxes.size()> boxes_{}; ///< in the order of `kPrintBoxes`
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool box(const SettingsStore& store, const QString& key, bool fallback) {
+bool readBox(const SettingsStore& store, const QString& key, bool fallback) {
     const QString text = store.read(SettingsStore::kMain, SettingsStore::kSettings, key).trimmed();
     if (text == QLatin1String("1")) {
         return true;
@@ -15,9 +15,13 @@ bool box(const SettingsStore& store, const QString& key, bool fallback) {
     return fallback;
 }
 
-void setBox(SettingsStore& store, const QString& key, bool ticked) {
+void writeBox(SettingsStore& store, const QString& key, bool ticked) {
     store.write(SettingsStore::kMain, SettingsStore::kSettings, key,
                 ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString keyOf(const PrintBox& box) {
+    return QString::fromLatin1(box.settingsKey.data(), static_cast<qsizetype>(box.settingsKey.size()));
 }
 
 } // namespace
@@ -25,21 +29,17 @@ void setBox(SettingsStore& store, const QString& key, bool ticked) {
 CalendarOptions PrintSettings::load() const {
     const CalendarOptions defaults;
     CalendarOptions o;
-    o.prediction = box(store_, QStringLiteral("Prediction"), defaults.prediction);
-    o.sunrise = box(store_, QStringLiteral("Sunrise"), defaults.sunrise);
-    o.moonrise = box(store_, QStringLiteral("Moonrise"), defaults.moonrise);
-    o.majorMinor = box(store_, QStringLiteral("Majorminor"), defaults.majorMinor);
-    o.newFull = box(store_, QStringLiteral("Newfull"), defaults.newFull);
+    for (const PrintBox& box : kPrintBoxes) {
+        o.*box.ticked = readBox(store_, keyOf(box), defaults.*box.ticked);
+    }
     o.paperText = store_.read(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("Paper"),
                               defaults.paperText);
     return o;
 }
 
 void PrintSettings::save(const CalendarOptions& options) {
-    setBox(store_, QStringLiteral("Prediction"), options.prediction);
-    setBox(store_, QStringLiteral("Sunrise"), options.sunrise);
-    setBox(store_, QStringLiteral("Moonrise"), options.moonrise);
-    setBox(store_, QStringLiteral("Majorminor"), options.majorMinor);
-    setBox(store_, QStringLiteral("Newfull"), options.newFull);
+    for (const PrintBox& box : kPrintBoxes) {
+        writeBox(store_, keyOf(box), options.*box.ticked);
+    }
     store_.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("Paper"), options.paperText);
 }

@@ -4,9 +4,8 @@
 
 class SettingsStore;
 
-/// The print window's choices as kept in application "Biteclock", section "Settings": the boxes as
-/// "1"/"0" under "Prediction", "Sunrise", "Moonrise", "Majorminor" and "Newfull", the paper text
-/// under "Paper".
+/// The print window's choices as kept in application "Biteclock", section "Settings": each box as
+/// "1"/"0" under its key of `kPrintBoxes`, the paper text under "Paper".
 class PrintSettings {
 public:
     explicit PrintSettings(SettingsStore& store)

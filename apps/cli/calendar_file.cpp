@@ -28,11 +28,7 @@ bool writeCalendarFile(const CalendarFile& file, std::ostream& standardOutput, s
     CalendarRequest request;
     request.year = file.year;
     request.month = file.month;
-    request.options.prediction = file.boxes.prediction;
-    request.options.sunrise = file.boxes.sun;
-    request.options.moonrise = file.boxes.moon;
-    request.options.majorMinor = file.boxes.periods;
-    request.options.newFull = file.boxes.phases;
+    static_cast<CalendarBoxes&>(request.options) = file.boxes;
     request.options.paperText = file.letterPaper ? kLetterPaperText : kA4PaperText;
     request.location = calendarLocationOf(file.legendPlace, QString::fromStdString(file.zoneName));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date_serial.h"
+#include "print_boxes.h"
 
 #include <optional>
 #include <string>
@@ -59,17 +60,6 @@ struct TableCommand {
     OutputFormat format = OutputFormat::Text;
 };
 
-/// The data boxes of the printed calendar.
-struct CalendarBoxes {
-    bool prediction = true;
-    bool sun = false;
-    bool moon = false;
-    bool periods = true;
-    bool phases = false;
-
-    friend bool operator==(const CalendarBoxes&, const CalendarBoxes&) = default;
-};
-
 enum class CalendarPaper { A4, Letter };
 
 /// One month's calendar page written to a PDF file.
@@ -124,7 +114,7 @@ std::optional<DateSerial> parseIsoDate(const std::string& text);
 
 /// A month "YYYY-MM" from 1901-01 to 2200-12, as {year, month}.
 std::optional<std::pair<int, int>> parseIsoMonth(const std::string& text);
-/// A comma-separated list of prediction, sun, moon, periods and phases (or "none").
+/// A comma-separated list of the boxes' --with names (or "none").
 std::optional<CalendarBoxes> parseCalendarBoxes(const std::string& text);
 
 /// The text of --help.

@@ -1,89 +1,136 @@
 #include "journal_options.h"
 
-#include "option_reader.h"
-#include "terminal_text.h"
+#include "shared_options.h"
+
+#include <algorithm>
+#include <array>
 
 namespace biteclock::cli {
 namespace {
 
-std::optional<JournalCommand::Action> actionNamed(const std::string& name) {
-    if (name == "list") {
-        return JournalCommand::Action::List;
-    }
-    if (name == "export") {
-        return JournalCommand::Action::Export;
-    }
-    if (name == "stats") {
-        return JournalCommand::Action::Stats;
-    }
-    return std::nullopt;
+using Text = const std::string&;
+
+struct JournalState {
+    JournalCommand command;
+    std::optional<std::string> output;
+};
+
+Option<JournalState> folderOption() {
+    return {{.name = "--folder", .value = "DIR"}, [](OptionReader& reader, Text, Text v, JournalState& s) {
+                if (isFilled(v)) {
+                    s.command.folder = v;
+                } else {
+                    reader.fail("--folder: expected the journal folder");
+                }
+            }};
 }
 
-const char* actionName(JournalCommand::Action action) {
-    switch (action) {
-    case JournalCommand::Action::List:
-        return "list";
-    case JournalCommand::Action::Export:
-        return "export";
-    case JournalCommand::Action::Stats:
-        return "stats";
-    }
-    return "list";
+LocationOptions& journalLocation(JournalState& s) {
+    return s.command.location;
 }
+
+const std::array<Option<JournalState>, 2> kListOptions{{
+    {{.name = "--format", .value = "text|json|csv"},
+     [](OptionReader& reader, Text, Text v, JournalState& s) {
+         readFormat(reader, v, FormatChoice::TextJsonCsv, s.command.format);
+     }},
+    folderOption(),
+}};
+
+const std::array<Option<JournalState>, 3> kExportOptions{{
+    {{.name = "--output", .alias = "-o", .value = "FILE.csv|-", .required = true},
+     [](OptionReader& reader, Text option, Text v, JournalState& s) {
+         if (isFilled(v)) {
+             s.output = v;
+         } else {
+             reader.fail(option + ": expected the name of the CSV file to write, or - for standard output");
+         }
+     }},
+    {{.name = "--raw-csv"}, [](OptionReader&, Text, Text, JournalState& s) { s.command.rawCsv = true; }},
+    folderOption(),
+}};
+
+const std::array<Option<JournalState>, 2> kStatsOptions{{
+    {{.name = "--format", .value = "text|json"},
+     [](OptionReader& reader, Text, Text v, JournalState& s) {
+         readFormat(reader, v, FormatChoice::TextJson, s.command.format);
+     }},
+    folderOption(),
+}};
+
+// One table per action, in the order the usage lists them.
+const std::array<CommandOptions<JournalState>, 3> kActions{{
+    {.name = "journal list",
+     .options = kListOptions,
+     .location = LocationSet::All,
+     .locationAt = 2,
+     .description = "Every entry of Biteclock's fishing journal with the almanac of its date at the place:\n"
+                    "moon age, prediction and the four fishing periods. Damaged and unreadable entry files\n"
+                    "are listed as such. JSON is one object per entry (JSON Lines).",
+     .locationOf = &journalLocation},
+    {.name = "journal export",
+     .options = kExportOptions,
+     .location = LocationSet::All,
+     .locationAt = 3,
+     .description = "The same as CSV (UTF-8, CR LF line ends, a header row): every field of the entry files\n"
+                    "plus the almanac of each date. The file appears only once it is complete. A text typed\n"
+                    "into an entry that a spreadsheet would run as a formula (one that begins with =, +, -,\n"
+                    "@, a tab or a carriage return, but is not a number such as -5) is written with a ' in\n"
+                    "front; --raw-csv writes every text exactly as typed.",
+     .locationOf = &journalLocation},
+    {.name = "journal stats",
+     .options = kStatsOptions,
+     .location = LocationSet::All,
+     .locationAt = 2,
+     .description =
+         "Trips, good catches and the average quantity of fish by the prediction of the date, by\n"
+         "the Moon's phase, and by whether the trip time (such as 06:00-10:00 or 6am-10am) meets a\n"
+         "major or minor period. Groups of fewer than 5 trips are marked.\n"
+         "DIR is Biteclock's journal folder when not given.",
+     .locationOf = &journalLocation},
+}};
+
+constexpr std::array<JournalCommand::Action, 3> kActionOf{
+    JournalCommand::Action::List, JournalCommand::Action::Export, JournalCommand::Action::Stats};
 
 } // namespace
 
 ParsedCommand parseJournal(const std::vector<std::string>& arguments) {
-    JournalCommand journal;
     if (arguments.size() < 2) {
         return {std::nullopt, "journal: expected list, export or stats (see --help)"};
     }
     if (arguments[1] == "--help" || arguments[1] == "-h") {
         return {HelpCommand{}, {}};
     }
-    const auto action = actionNamed(arguments[1]);
-    if (!action) {
+    const std::string name = "journal " + arguments[1];
+    const auto table = std::find_if(kActions.begin(), kActions.end(),
+                                    [&name](const auto& action) { return action.name == name; });
+    if (table == kActions.end()) {
         return {std::nullopt, "journal: expected list, export or stats, got " +
                                   quotedForTerminal(arguments[1]) + " (see --help)"};
     }
-    journal.action = *action;
-    const std::string name = std::string("journal ") + actionName(journal.action);
-    std::optional<std::string> output;
+    JournalState state;
+    state.command.action = kActionOf[static_cast<std::size_t>(table - kActions.begin())];
     OptionReader reader(arguments, 2);
-    while (!reader.done()) {
-        const std::string option = reader.take();
-        if (reader.help(option)) {
-            break;
-        }
-        if (option == "--folder") {
-            if (auto v = reader.filledValue(option, "--folder: expected the journal folder")) {
-                journal.folder = std::move(*v);
-            }
-        } else if ((option == "--output" || option == "-o") &&
-                   journal.action == JournalCommand::Action::Export) {
-            if (auto v = reader.filledValue(
-                    option,
-                    option + ": expected the name of the CSV file to write, or - for standard output")) {
-                output = std::move(v);
-            }
-        } else if (option == "--raw-csv" && journal.action == JournalCommand::Action::Export) {
-            journal.rawCsv = true;
-        } else if (option == "--format" && journal.action != JournalCommand::Action::Export) {
-            readFormatOption(reader, option, journal.format, true);
-            if (journal.action == JournalCommand::Action::Stats && journal.format == OutputFormat::Csv) {
-                reader.fail("--format: expected text or json, got " + quotedForTerminal("csv"));
-            }
-        } else if (!readLocationOption(reader, option, journal.location, false)) {
-            reader.fail(name + ": unknown option " + quotedForTerminal(option) + " (see --help)");
-        }
-    }
-    if (reader.error().empty() && !reader.helpWanted() && journal.action == JournalCommand::Action::Export) {
-        if (!output) {
+    readCommandOptions(reader, *table, state);
+    if (reader.error().empty() && !reader.helpWanted() &&
+        state.command.action == JournalCommand::Action::Export) {
+        if (!state.output) {
             return {std::nullopt, "journal export: --output FILE.csv is required (- for standard output)"};
         }
-        journal.output = *output;
+        state.command.output = *state.output;
     }
-    return finish(reader, journal);
+    return finish(reader, state.command);
+}
+
+CommandEntry journalCommandEntry() {
+    return {"journal", &parseJournal, [] {
+                std::vector<CommandText> texts;
+                for (const auto& action : kActions) {
+                    texts.push_back(action.text());
+                }
+                return texts;
+            }};
 }
 
 } // namespace biteclock::cli

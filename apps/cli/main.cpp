@@ -134,10 +134,7 @@ int main(int argc, char* argv[]) {
         return out;
     };
     environment.moonNorth = [&store] { return SharedSettings(store).moonNorth(); };
-    environment.calendarBoxes = [&store] {
-        const CalendarOptions o = PrintSettings(store).load();
-        return biteclock::cli::CalendarBoxes{o.prediction, o.sunrise, o.moonrise, o.majorMinor, o.newFull};
-    };
+    environment.calendarBoxes = [&store] { return CalendarBoxes(PrintSettings(store).load()); };
     environment.letterPaper = [&store] { return PrintSettings(store).load().paperText == kLetterPaperText; };
     environment.journalFolder = [] {
         // The folder of the Biteclock window's journal, whatever this program is called.

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace biteclock::cli {
@@ -38,18 +37,6 @@ public:
         return args_[next_++];
     }
 
-    /// The option's value when it holds a character other than those of `ignored` (for an empty
-    /// `ignored`, when it is not empty); otherwise none, and `problem` is the error.
-    std::optional<std::string> filledValue(const std::string& option, const std::string& problem,
-                                           std::string_view ignored = {}) {
-        auto v = value(option);
-        if (v && (ignored.empty() ? v->empty() : v->find_first_not_of(ignored) == std::string::npos)) {
-            fail(problem);
-            return std::nullopt;
-        }
-        return v;
-    }
-
     void fail(const std::string& message) {
         if (error_.empty()) {
             error_ = message;
@@ -62,14 +49,6 @@ private:
     std::string error_;
     bool help_ = false;
 };
-
-/// Reads one location option if `option` is one (only --gmt, --tz and --place when `offsetOnly`);
-/// false when it is not.
-bool readLocationOption(OptionReader& reader, const std::string& option, LocationOptions& location,
-                        bool offsetOnly);
-
-/// Reads --format if `option` is it; text is refused unless `allowText`. False for another option.
-bool readFormatOption(OptionReader& reader, const std::string& option, OutputFormat& format, bool allowText);
 
 /// The command read, the usage when it was asked for, or the first problem (a conflict of location
 /// options included).
