@@ -1,5 +1,6 @@
 // Each data box of the print window, ticked alone with the mouse, is stored under the key that
 // settings files already hold, and is the only box the printed page is asked for.
+#include "almanac_day.h"
 #include "print_calendar_window.h"
 #include "recording_print_service.h"
 #include "recording_services.h"
@@ -57,7 +58,7 @@ protected:
 
 TEST_P(PrintBoxTest, TickedAloneItIsTheOnlyBoxChosenAndStored) {
     const BoxCase& c = GetParam();
-    PrintCalendarWindow form(day, store, messages, printers, clock);
+    PrintCalendarWindow form([this] { return day.place(); }, store, messages, printers, clock);
     form.show();
     QCheckBox* box = form.*c.box;
     EXPECT_EQ(box->text(), QString::fromLatin1(c.label));
