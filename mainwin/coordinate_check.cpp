@@ -43,8 +43,9 @@ CoordinateMessage invalidCharacters() {
             QStringLiteral("Please use only Numeric characters in these boxes. "), Icon::Critical};
 }
 
-// Each step below tells whether the check ends at it; a step that ends it has put its messages, the
-// field to focus and the fields it rewrote into the outcome.
+// A step that ends the check puts its messages, the field to focus and the fields it rewrote into
+// the outcome. The name is the panel's own step; the numbers follow the place rules every program
+// shares, which say where the check stops.
 
 bool endsAtName(CoordinateOutcome& out, const QString& programTitle, const QString& storedName) {
     if (holdsHiddenCharacters(out.fields.name) && out.fields.name != storedName) {
