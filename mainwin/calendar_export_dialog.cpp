@@ -47,11 +47,12 @@ QString zoneNameOf(const biteclock::DateOffsets& offsets) {
 
 } // namespace
 
-CalendarExportDialog::CalendarExportDialog(CalendarExportPlace place, QDate firstDayShown,
+CalendarExportDialog::CalendarExportDialog(PlaceOfStore place, bool moonNorth, QDate firstDayShown,
                                            MessageService& messages, FileChooser& files, const Clock& clock,
                                            QWidget* parent)
     : QDialog(parent)
     , place_(std::move(place))
+    , moonNorth_(moonNorth)
     , messages_(messages)
     , files_(files)
     , clock_(clock) {
@@ -69,10 +70,10 @@ CalendarExportDialog::CalendarExportDialog(CalendarExportPlace place, QDate firs
 void CalendarExportDialog::buildControls() {
     auto* layout = new QVBoxLayout(this);
     const QString zone = zoneNameOf(*place_.offsets);
-    const QString where = place_.name.isEmpty()
+    const QString where = place_.label.isEmpty()
                               ? QString::fromStdString(biteclock::coordinatesText(place_.observer))
                               : QStringLiteral("%1 (%2)").arg(
-                                    shownName(place_.name),
+                                    shownName(place_.label),
                                     QString::fromStdString(biteclock::coordinatesText(place_.observer)));
     placeText =
         new QLabel(zone.isEmpty() ? tr("%1\nTimes in UTC: the place keeps one offset.").arg(where)
@@ -143,11 +144,11 @@ void CalendarExportDialog::followChoices() {
 biteclock::FishingCalendarRequest CalendarExportDialog::request() const {
     biteclock::FishingCalendarRequest r;
     r.place.observer = place_.observer;
-    r.place.moonNorth = place_.moonNorth;
+    r.place.moonNorth = moonNorth_;
     r.from = serialOf(firstDay->date());
     r.days = days->value();
     r.locationText =
-        place_.name.isEmpty() ? biteclock::coordinatesText(place_.observer) : place_.name.toStdString();
+        place_.label.isEmpty() ? biteclock::coordinatesText(place_.observer) : place_.label.toStdString();
     r.kinds = biteclock::CalendarEventKinds{periods->isChecked(), goodDays->isChecked(), phases->isChecked()};
     r.minimumRating = grade->currentData().toInt();
     r.stampUtcSeconds = clock_.nowUtcSeconds();

@@ -3,6 +3,7 @@
 #include "date_offsets.h"
 #include "fishing_calendar.h"
 #include "observer.h"
+#include "place_of_store.h"
 
 #include <QDate>
 #include <QDialog>
@@ -18,14 +19,6 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-/// The place a calendar is exported for: the current location as the window computes it.
-struct CalendarExportPlace {
-    biteclock::Observer observer; ///< the place; each date takes its own offset
-    std::shared_ptr<const biteclock::DateOffsets> offsets;
-    bool moonNorth = true;
-    QString name; ///< the location's name; empty when it has none
-};
-
 /// "Export to Calendar": the fishing times of a span of days as an iCalendar file, the same file
 /// the command line's ical command writes for the same place and span.
 class CalendarExportDialog : public QDialog {
@@ -35,7 +28,8 @@ public:
     static constexpr int kDefaultDays = 30;
     static constexpr int kMostDays = 3660;
 
-    CalendarExportDialog(CalendarExportPlace place, QDate firstDay, MessageService& messages,
+    /// `place` is the current location as the window computes it; `moonNorth` the Moon pictures' side.
+    CalendarExportDialog(PlaceOfStore place, bool moonNorth, QDate firstDay, MessageService& messages,
                          FileChooser& files, const Clock& clock, QWidget* parent = nullptr);
 
     /// The calendar the choices make, its zone described when the place follows one.
@@ -58,7 +52,8 @@ private:
     void followChoices();
     QString suggestedFile() const;
 
-    CalendarExportPlace place_;
+    PlaceOfStore place_;
+    bool moonNorth_ = true;
     MessageService& messages_;
     FileChooser& files_;
     const Clock& clock_;

@@ -2,6 +2,7 @@
 
 #include "number_print.h"
 #include "number_text.h"
+#include "place_rules.h"
 #include "shown_name.h"
 
 #include <cmath>
@@ -42,8 +43,9 @@ CoordinateMessage invalidCharacters() {
             QStringLiteral("Please use only Numeric characters in these boxes. "), Icon::Critical};
 }
 
-// Each step below tells whether the check ends at it; a step that ends it has put its messages, the
-// field to focus and the fields it rewrote into the outcome.
+// A step that ends the check puts its messages, the field to focus and the fields it rewrote into
+// the outcome. The name is the panel's own step; the numbers follow the place rules every program
+// shares, which say where the check stops.
 
 bool endsAtName(CoordinateOutcome& out, const QString& programTitle, const QString& storedName) {
     if (holdsHiddenCharacters(out.fields.name) && out.fields.name != storedName) {
@@ -66,78 +68,45 @@ bool endsAtName(CoordinateOutcome& out, const QString& programTitle, const QStri
     return true;
 }
 
-bool endsAtEmptyField(CoordinateOutcome& out) {
-    struct Named {
-        CoordinateField field;
-        const char* name;
-    };
-    static constexpr Named kEmptyOrder[] = {
-        {CoordinateField::Gmt, "Time Zone."},
-        {CoordinateField::LatitudeDegrees, "Latitude Degrees."},
-        {CoordinateField::LongitudeDegrees, "Longitude Degrees."},
-        {CoordinateField::LongitudeMinutes, "Longitude minutes."},
-        {CoordinateField::LatitudeMinutes, "Latitude minutes."},
-    };
-    for (const Named& n : kEmptyOrder) {
-        if (fieldText(out.fields, n.field).isEmpty()) {
-            const QString name = QLatin1String(n.name);
-            out.focus = n.field;
-            out.focusBeforeMessages = true;
-            out.messages.append({QStringLiteral(" Settings Entry Is Blank"),
-                                 QStringLiteral("No value was entered for ") + name +
-                                     QStringLiteral(" Please re-enter the ") + name,
-                                 Icon::Critical});
-            return true;
-        }
+CoordinateField panelField(PlaceField field) {
+    switch (field) {
+    case PlaceField::LatitudeDegrees:
+        return CoordinateField::LatitudeDegrees;
+    case PlaceField::LatitudeMinutes:
+        return CoordinateField::LatitudeMinutes;
+    case PlaceField::LongitudeDegrees:
+        return CoordinateField::LongitudeDegrees;
+    case PlaceField::LongitudeMinutes:
+        return CoordinateField::LongitudeMinutes;
+    case PlaceField::Gmt:
+        return CoordinateField::Gmt;
     }
-    return false;
+    return CoordinateField::Gmt;
 }
 
-bool endsAtRange(CoordinateOutcome& out, const QString& programTitle) {
-    struct Range {
-        CoordinateField field;
-        bool (*fails)(double);
-        const char* message;
-    };
-    static constexpr Range kRanges[] = {
-        {CoordinateField::LatitudeDegrees, [](double v) { return v > 89; },
-         "Latitude is greater than 89 degrees. Please re-enter latitude between 0-89"},
-        {CoordinateField::LongitudeDegrees, [](double v) { return v > 179; },
-         "Longitude is greater than 179 degrees. Please re-enter longitude between 0-179"},
-        {CoordinateField::LatitudeMinutes, [](double v) { return v > 59; },
-         "Latitude minutes is greater than 59. Please re-enter latitude minutes between 0 - 59"},
-        {CoordinateField::LongitudeMinutes, [](double v) { return v > 59; },
-         "Longitude minutes is greater than 59. Please re-enter longitude minutes between 0 - 59"},
-        {CoordinateField::Gmt, [](double v) { return v > 13 || v < -12; },
-         "Time zone is not within GMT standard. Please re-enter time zone between -12 and +13"},
-    };
-    for (const Range& r : kRanges) {
-        QString& text = fieldText(out.fields, r.field);
-        if (r.fails(leading(text))) {
-            out.messages.append({programTitle, QLatin1String(r.message), Icon::Critical});
-            text.clear();
-            out.focus = r.field;
-            return true;
-        }
-    }
-    return false;
+QString& fieldText(CoordinateFields& f, PlaceField which) {
+    return fieldText(f, panelField(which));
 }
 
-bool endsAtNegative(CoordinateOutcome& out) {
-    static constexpr CoordinateField kNegativeOrder[] = {
-        CoordinateField::LongitudeMinutes, CoordinateField::LatitudeMinutes,
-        CoordinateField::LongitudeDegrees, CoordinateField::LatitudeDegrees};
-    std::optional<CoordinateField> firstNegative;
-    for (const CoordinateField c : kNegativeOrder) {
-        if (!firstNegative && leading(fieldText(out.fields, c)) < 0) {
-            firstNegative = c;
-        }
-    }
-    if (!firstNegative) {
-        return false;
-    }
+void blank(CoordinateOutcome& out, PlaceField field) {
+    const QString name = QLatin1String(placeRule(field).blankName);
+    out.focus = panelField(field);
+    out.focusBeforeMessages = true;
+    out.messages.append(
+        {QStringLiteral(" Settings Entry Is Blank"),
+         QStringLiteral("No value was entered for ") + name + QStringLiteral(" Please re-enter the ") + name,
+         Icon::Critical});
+}
+
+void outOfRange(CoordinateOutcome& out, PlaceField field, const QString& programTitle) {
+    out.messages.append({programTitle, QLatin1String(placeRule(field).rangeMessage), Icon::Critical});
+    fieldText(out.fields, field).clear();
+    out.focus = panelField(field);
+}
+
+void negative(CoordinateOutcome& out, PlaceField firstNegative) {
     // The user is taken to the value to look at again.
-    out.focus = *firstNegative;
+    out.focus = panelField(firstNegative);
     out.messages.append(
         {QStringLiteral(" Negative Values - Use (N or S) or (W or E)"),
          QStringLiteral("Negative values for latitude and longitude are not valid.\r"
@@ -146,40 +115,56 @@ bool endsAtNegative(CoordinateOutcome& out) {
                         "Greenwich are represented this way.\r"
                         "Please use the (N or S) or (W or E) settings to correct this problem."),
          Icon::Critical});
-    for (const CoordinateField c : kNegativeOrder) {
-        QString& text = fieldText(out.fields, c);
+    for (const PlaceField f : kNegativeCheckOrder) {
+        QString& text = fieldText(out.fields, f);
         if (!strict(text)) {
             out.messages.append(invalidCharacters());
-            out.focus = c;
-            return true;
+            out.focus = panelField(f);
+            return;
         }
         text = printNumber(std::fabs(leading(text)));
     }
-    return true;
 }
 
-// Degrees and minutes become whole numbers; the check ends here only at a text that is no number.
-bool endsAtWholeNumbers(CoordinateOutcome& out) {
-    static constexpr CoordinateField kWholeOrder[] = {
-        CoordinateField::LatitudeDegrees, CoordinateField::LatitudeMinutes, CoordinateField::LongitudeMinutes,
-        CoordinateField::LongitudeDegrees};
-    for (const CoordinateField c : kWholeOrder) {
-        QString& text = fieldText(out.fields, c);
-        if (!strict(text)) {
-            out.messages.append(invalidCharacters());
-            out.focus = c;
-            return true;
+// Degrees and minutes become whole numbers in the check's order, up to `stop` (none: all four).
+void takeWholeNumbers(CoordinateOutcome& out, std::optional<PlaceField> stop) {
+    for (const PlaceField f : kNumberCheckOrder) {
+        if (f == stop || f == PlaceField::Gmt) {
+            return;
         }
+        QString& text = fieldText(out.fields, f);
         text = printNumber(std::floor(leading(text)));
     }
-    return false;
 }
 
-bool endsAtOffset(CoordinateOutcome& out) {
-    if (!strict(out.fields.gmt)) {
-        out.messages.append(invalidCharacters());
-        out.focus = CoordinateField::Gmt;
+void notANumber(CoordinateOutcome& out, PlaceField field) {
+    takeWholeNumbers(out, field);
+    out.messages.append(invalidCharacters());
+    out.focus = panelField(field);
+}
+
+// The numbers' rules as every program checks a place; false when the check ends at one of them.
+bool passesPlaceRules(CoordinateOutcome& out, const QString& programTitle) {
+    const CoordinateFields& f = out.fields;
+    const auto stop = checkPlaceRules(
+        {f.latitudeDegrees, f.latitudeMinutes, f.longitudeDegrees, f.longitudeMinutes, f.gmt});
+    if (!stop) {
+        takeWholeNumbers(out, std::nullopt);
         return true;
+    }
+    switch (stop->step) {
+    case PlaceCheckStep::Blank:
+        blank(out, stop->field);
+        break;
+    case PlaceCheckStep::Range:
+        outOfRange(out, stop->field, programTitle);
+        break;
+    case PlaceCheckStep::Negative:
+        negative(out, stop->field);
+        break;
+    case PlaceCheckStep::NotANumber:
+        notANumber(out, stop->field);
+        break;
     }
     return false;
 }
@@ -196,9 +181,7 @@ CoordinateOutcome checkCoordinates(const CoordinateFields& fields, const QString
                                    const QString& storedName) {
     CoordinateOutcome out;
     out.fields = fields;
-    if (endsAtName(out, programTitle, storedName) || endsAtEmptyField(out) ||
-        endsAtRange(out, programTitle) || endsAtNegative(out) || endsAtWholeNumbers(out) ||
-        endsAtOffset(out)) {
+    if (endsAtName(out, programTitle, storedName) || !passesPlaceRules(out, programTitle)) {
         return out;
     }
     out.offsetHours = leading(out.fields.gmt);

@@ -19,6 +19,7 @@
 #include "journal_window.h"
 #include "number_text.h"
 #include "observer.h"
+#include "place_of_store.h"
 #include "prediction_chart.h"
 #include "print_calendar_window.h"
 #include "qt_print_service.h"
@@ -26,7 +27,6 @@
 #include "settings_panel.h"
 #include "shown_name.h"
 #include "spinner.h"
-#include "stored_location.h"
 #include "trips_window.h"
 #include "version.h"
 #include "zone_chooser.h"
@@ -223,10 +223,10 @@ void MainWindow::Activateform() {
 
     day_.moonorth = shared_.moonNorth();
     mnurevmoon->setChecked(!day_.moonorth);
-    day_.observer = biteclock::observerFrom(storedCurrentLocation(store_));
-    // Every date in its own offset when the place follows a zone; the stored offset is today's.
-    day_.dateOffsets = offsets_.offsetsFor(storedPlaceZone(store_, day_.observer.zoneOffsetHours), zones_);
-    showPlaceInTitle(shared_.currentLocation());
+    const PlaceOfStore place = placeOfStore(store_, zones_, &offsets_);
+    day_.observer = place.observer;
+    day_.dateOffsets = place.offsets;
+    showPlaceInTitle(place.label);
     const int days = mainSettings_.graphDays();
     graphDays_ = days < kMinGraphDays ? kMinGraphDays : (days > kMaxGraphDays ? kMaxGraphDays : days);
     Text11->setText(QString::number(graphDays_));

@@ -19,13 +19,13 @@
 #include "main_window.h"
 #include "number_text.h"
 #include "observer.h"
+#include "place_of_store.h"
 #include "prediction_chart.h"
 #include "print_calendar_window.h"
 #include "qt_print_service.h"
 #include "selected_date.h"
 #include "settings_panel.h"
 #include "spinner.h"
-#include "stored_location.h"
 #include "trips_window.h"
 #include "version.h"
 
@@ -138,14 +138,10 @@ void MainWindow::mnuexportcal_Click() {
         exportDialog_->activateWindow();
         return;
     }
-    CalendarExportPlace place;
-    place.observer = day_.observer;
-    place.offsets = day_.dateOffsets;
-    place.moonNorth = day_.moonorth;
-    place.name = shared_.currentLocation().trimmed();
     const biteclock::CalendarDate shown = biteclock::calendarDate(dateEntry_->fieldsDate());
-    auto* dialog = new CalendarExportDialog(std::move(place), QDate(shown.year, shown.month, shown.day),
-                                            messages_, *files_, clock_, this);
+    auto* dialog =
+        new CalendarExportDialog(placeOfStore(store_, zones_, &offsets_), day_.moonorth,
+                                 QDate(shown.year, shown.month, shown.day), messages_, *files_, clock_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     exportDialog_ = dialog;
     dialog->open();
@@ -163,8 +159,9 @@ void MainWindow::openJournalAt(int number) {
 
 TripPlace MainWindow::currentTripPlace() {
     TripPlace place;
-    place.observer = biteclock::observerFrom(storedCurrentLocation(store_));
-    place.offsets = offsets_.offsetsFor(storedPlaceZone(store_, place.observer.zoneOffsetHours), zones_);
+    const PlaceOfStore stored = placeOfStore(store_, zones_, &offsets_);
+    place.observer = stored.observer;
+    place.offsets = stored.offsets;
     place.moonNorth = shared_.moonNorth();
     place.designators = day_.designators();
     return place;

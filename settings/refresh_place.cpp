@@ -16,32 +16,6 @@ double leading(const QString& text) {
     return biteclock::leadingNumber(text.toStdString());
 }
 
-bool strict(const QString& text) {
-    return biteclock::isNumberText(text.toStdString());
-}
-
-struct Field {
-    const QString PlaceTexts::*text;
-    const char* key;
-    const char* rule;
-    double lowest;
-    double highest;
-};
-
-constexpr Field kLatitudeDegrees{&PlaceTexts::latitudeDegrees, "latdeg",
-                                 "latitude degrees, a number from 0 to 89", 0, 89};
-constexpr Field kLatitudeMinutes{&PlaceTexts::latitudeMinutes, "latmin",
-                                 "latitude minutes, a number from 0 to 59", 0, 59};
-constexpr Field kLongitudeDegrees{&PlaceTexts::longitudeDegrees, "londeg",
-                                  "longitude degrees, a number from 0 to 179", 0, 179};
-constexpr Field kLongitudeMinutes{&PlaceTexts::longitudeMinutes, "lonmin",
-                                  "longitude minutes, a number from 0 to 59", 0, 59};
-constexpr Field kGmt{&PlaceTexts::gmt, "gmt", "hours from Greenwich, a number from -12 to 13", -12, 13};
-
-StoredValueFault faultOf(const PlaceTexts& texts, const Field& field) {
-    return {QLatin1String(field.key), texts.*field.text, QLatin1String(field.rule), {}};
-}
-
 // A whole number as the panel writes it back and the refresh reads it again.
 double stored(double value) {
     return leading(printNumber(value));
@@ -56,50 +30,7 @@ void takeWholeCoordinates(const PlaceTexts& texts, biteclock::ObserverLocation& 
     location.gmtHours = stored(leading(texts.gmt));
 }
 
-// The hemisphere and the side of Greenwich: the panel's toggles write only these letters, and
-// anything else (an empty text, "s", "X") would silently count as north or west.
-std::optional<StoredValueFault> checkLetters(const QString& northOrSouth, const QString& westOrEast) {
-    if (northOrSouth != QLatin1String("N") && northOrSouth != QLatin1String("S")) {
-        return StoredValueFault{
-            QStringLiteral("NorS"), northOrSouth, QStringLiteral("the hemisphere, N or S"), {}};
-    }
-    if (westOrEast != QLatin1String("W") && westOrEast != QLatin1String("E")) {
-        return StoredValueFault{
-            QStringLiteral("WorE"), westOrEast, QStringLiteral("the side of Greenwich, W or E"), {}};
-    }
-    return std::nullopt;
-}
-
 } // namespace
-
-std::optional<StoredValueFault> checkPlaceTexts(const PlaceTexts& texts) {
-    // The panel's own order, so that the field named is the one the panel would point at.
-    for (const Field* f :
-         {&kGmt, &kLatitudeDegrees, &kLongitudeDegrees, &kLongitudeMinutes, &kLatitudeMinutes}) {
-        if ((texts.*(f->text)).isEmpty()) {
-            return faultOf(texts, *f);
-        }
-    }
-    for (const Field* f :
-         {&kLatitudeDegrees, &kLongitudeDegrees, &kLatitudeMinutes, &kLongitudeMinutes, &kGmt}) {
-        const double value = leading(texts.*(f->text));
-        if (value > f->highest || (f == &kGmt && value < f->lowest)) {
-            return faultOf(texts, *f);
-        }
-    }
-    for (const Field* f : {&kLongitudeMinutes, &kLatitudeMinutes, &kLongitudeDegrees, &kLatitudeDegrees}) {
-        if (leading(texts.*(f->text)) < 0) {
-            return faultOf(texts, *f);
-        }
-    }
-    for (const Field* f :
-         {&kLatitudeDegrees, &kLatitudeMinutes, &kLongitudeMinutes, &kLongitudeDegrees, &kGmt}) {
-        if (!strict(texts.*(f->text))) {
-            return faultOf(texts, *f);
-        }
-    }
-    return std::nullopt;
-}
 
 RefreshPlace refreshPlace(SettingsStore& store, const biteclock::TimeZoneSource& zones) {
     const SharedSettings shared(store);
@@ -123,11 +54,11 @@ RefreshPlace refreshPlace(SettingsStore& store, const biteclock::TimeZoneSource&
         const PlaceTexts texts{shared.latitudeDegrees(), shared.latitudeMinutes(), shared.longitudeDegrees(),
                                shared.longitudeMinutes(), custom ? shared.gmt() : printNumber(zone.hours)};
         place.fault = checkPlaceTexts(texts);
-        if (place.fault && !custom && place.fault->key == kGmt.key) {
+        if (place.fault && !custom && place.fault->key == QLatin1String(placeRule(PlaceField::Gmt).key)) {
             place.fault->key = QStringLiteral("the computer's offset (\"custom\" is False)");
         }
         if (!place.fault) {
-            place.fault = checkLetters(shared.northOrSouth(), shared.westOrEast());
+            place.fault = checkPlaceLetters(shared.northOrSouth(), shared.westOrEast());
         }
         place.location.name = shared.currentLocation().toStdString();
         takeWholeCoordinates(texts, place.location);
@@ -155,7 +86,7 @@ std::optional<RefreshPlace> savedPlace(SettingsStore& store, const QString& name
     RefreshPlace place;
     place.fault = checkPlaceTexts(texts);
     if (!place.fault) {
-        place.fault = checkLetters(f.northOrSouth, f.westOrEast);
+        place.fault = checkPlaceLetters(f.northOrSouth, f.westOrEast);
     }
     if (place.fault) {
         place.fault->key = SettingsStore::locationSection(name) + QLatin1Char('\\') + place.fault->key;

@@ -1,34 +1,12 @@
 #pragma once
 
 #include "observer.h"
+#include "place_rules.h"
 #include "settings_store.h"
 #include "time_zone.h"
 
 #include <QString>
 #include <optional>
-
-/// A stored value that the settings panel's check refuses.
-struct StoredValueFault {
-    QString key;  ///< the key as the store names it ("latdeg"; "Settings\Locations\<name>\latdeg")
-    QString text; ///< the stored text
-    QString rule; ///< what the check takes there ("latitude degrees, a number from 0 to 89")
-    QString file; ///< the settings file that holds the key
-};
-
-/// The texts of a place as the settings panel's fields hold them.
-struct PlaceTexts {
-    QString latitudeDegrees;
-    QString latitudeMinutes;
-    QString longitudeDegrees;
-    QString longitudeMinutes;
-    QString gmt;
-};
-
-/// The settings panel's check of a place's numbers, in the panel's order: every field filled, the
-/// ranges on the numbers the fields start with (degrees 0 to 89 and 0 to 179, minutes 0 to 59, hours
-/// -12 to 13), no negative coordinate, and every text wholly a number. The first refused field, or
-/// none when the panel would store the place. `fault.file` is left empty.
-std::optional<StoredValueFault> checkPlaceTexts(const PlaceTexts& texts);
 
 /// The place a program computes with when it follows the main window.
 struct RefreshPlace {

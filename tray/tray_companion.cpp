@@ -5,6 +5,7 @@
 #include "clock_designators.h"
 #include "help_window.h"
 #include "main_program_path.h"
+#include "place_of_store.h"
 #include "platform_services.h"
 #include "settings_store.h"
 #include "shared_settings.h"
@@ -84,10 +85,11 @@ TrayCompanion::StartResult TrayCompanion::start() {
         return StartResult::Ended;
     }
 
-    day_.observer = biteclock::observerFrom(settings_.location());
     // Today and each look-ahead day in its own offset when the place follows a zone.
     const biteclock::FixedTimeZoneSource noZone(std::nullopt);
-    day_.dateOffsets = placeDateOffsets(settings_.zone(), services_.zones ? *services_.zones : noZone);
+    const PlaceOfStore place = placeOfStore(services_.store, services_.zones ? *services_.zones : noZone);
+    day_.observer = place.observer;
+    day_.dateOffsets = place.offsets;
     day_.moonorth = settings_.moonNorth();
     const QDate date = services_.clock.today();
     const biteclock::DateSerial today = biteclock::dateSerial(date.year(), date.month(), date.day());

@@ -3,6 +3,7 @@
 #include "default_place.h"
 #include "number_text.h"
 #include "settings_store.h"
+#include "stored_location.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -82,16 +83,9 @@ int TraySettings::daysInAdvance() const {
 }
 
 biteclock::ObserverLocation TraySettings::location() const {
-    // A missing key gives the default place's value, as in the main window and the command line.
-    const biteclock::ObserverLocation d = defaultPlace();
-    biteclock::ObserverLocation l;
-    l.latitudeDegrees = number(QStringLiteral("latdeg"), d.latitudeDegrees);
-    l.latitudeMinutes = number(QStringLiteral("latmin"), d.latitudeMinutes);
-    l.northOrSouth = text(QStringLiteral("NorS"), QString::fromStdString(d.northOrSouth)).toStdString();
-    l.longitudeDegrees = number(QStringLiteral("londeg"), d.longitudeDegrees);
-    l.longitudeMinutes = number(QStringLiteral("lonmin"), d.longitudeMinutes);
-    l.westOrEast = text(QStringLiteral("WorE"), QString::fromStdString(d.westOrEast)).toStdString();
-    l.gmtHours = number(QStringLiteral("gmt"), d.gmtHours);
+    // The place as every program reads it; the companion shows no name.
+    biteclock::ObserverLocation l = storedCurrentLocation(store_);
+    l.name.clear();
     return l;
 }
 

@@ -1,7 +1,7 @@
 // biteclock-cli: the almanac on the command line.
 #include "cli_app.h"
 #include "journal_store.h"
-#include "place_offsets.h"
+#include "place_of_store.h"
 #include "print_settings.h"
 #include "qt_time_zone_source.h"
 #include "refresh_place.h"
@@ -9,7 +9,6 @@
 #include "shared_settings.h"
 #include "temporary_files.h"
 #include "terminal_text.h"
-#include "zone_date_offsets.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -37,15 +36,10 @@ biteclock::cli::StoredPlace storedPlaceOf(const RefreshPlace& place, const QStri
 }
 
 // The place's dates in its zone, as the window computes them; nothing when one offset serves them all.
-void takeZone(biteclock::cli::StoredPlace& place, const PlaceZone& zone, const QtTimeZoneSource& computer) {
-    if (place.problem) {
-        return;
-    }
-    auto offsets = placeDateOffsets(zone, computer);
-    const auto* named = dynamic_cast<const ZoneDateOffsets*>(offsets.get());
-    if (named != nullptr && offsets->varies()) {
-        place.zone = named->id().toStdString();
-        place.offsets = std::move(offsets);
+void takeZone(biteclock::cli::StoredPlace& place, const PlaceOfStore& computed) {
+    if (!computed.zoneId.isEmpty()) {
+        place.zone = computed.zoneId.toStdString();
+        place.offsets = computed.offsets;
     }
 }
 
@@ -111,12 +105,9 @@ int main(int argc, char* argv[]) {
         }
         const RefreshPlace place = refreshPlace(store, zones);
         auto out = storedPlaceOf(place, store.fileName(SettingsStore::kShared));
-        PlaceZone zone = storedPlaceZone(store, place.location.gmtHours);
-        if (!place.defaults) {
-            // As the window's refresh stores it before it computes.
-            zone.customZone = place.customZone;
+        if (!out.problem) {
+            takeZone(out, placeOfStore(store, place, zones));
         }
-        takeZone(out, zone, zones);
         return out;
     };
     environment.savedPlace = [&store,
@@ -130,7 +121,9 @@ int main(int argc, char* argv[]) {
             return std::nullopt;
         }
         auto out = storedPlaceOf(*place, store.fileName(SettingsStore::kMain));
-        takeZone(out, savedPlaceZone(store, key, place->location.gmtHours), zones);
+        if (!out.problem) {
+            takeZone(out, placeOfSavedLocation(store, key, *place, zones));
+        }
         return out;
     };
     environment.moonNorth = [&store] { return SharedSettings(store).moonNorth(); };
