@@ -125,27 +125,29 @@ std::vector<DayField> makeFields() {
     f.push_back({"utc_offset", FieldKind::Hours, nullptr, nullptr,
                  [](const DayRecord& r) { return r.utcOffsetHours(); }});
     f.push_back(text(
-        "civil_dawn", [](const DayRecord& r) { return std::string_view(r.twilight.civilDawn); },
+        "civil_dawn", [](const DayRecord& r) { return std::string_view(r.fields.twilight.civilDawn); },
         "Civil dawn"));
     f.back().lineOnlyWhenSet = true;
     f.push_back(text(
-        "civil_dusk", [](const DayRecord& r) { return std::string_view(r.twilight.civilDusk); },
+        "civil_dusk", [](const DayRecord& r) { return std::string_view(r.fields.twilight.civilDusk); },
         "Civil dusk"));
     f.back().lineOnlyWhenSet = true;
     f.push_back(text(
-        "nautical_dawn", [](const DayRecord& r) { return std::string_view(r.twilight.nauticalDawn); },
+        "nautical_dawn", [](const DayRecord& r) { return std::string_view(r.fields.twilight.nauticalDawn); },
         "Nautical dawn"));
     f.back().lineOnlyWhenSet = true;
     f.push_back(text(
-        "nautical_dusk", [](const DayRecord& r) { return std::string_view(r.twilight.nauticalDusk); },
+        "nautical_dusk", [](const DayRecord& r) { return std::string_view(r.fields.twilight.nauticalDusk); },
         "Nautical dusk"));
     f.back().lineOnlyWhenSet = true;
     f.push_back(text(
-        "astronomical_dawn", [](const DayRecord& r) { return std::string_view(r.twilight.astronomicalDawn); },
+        "astronomical_dawn",
+        [](const DayRecord& r) { return std::string_view(r.fields.twilight.astronomicalDawn); },
         "Astronomical dawn"));
     f.back().lineOnlyWhenSet = true;
     f.push_back(text(
-        "astronomical_dusk", [](const DayRecord& r) { return std::string_view(r.twilight.astronomicalDusk); },
+        "astronomical_dusk",
+        [](const DayRecord& r) { return std::string_view(r.fields.twilight.astronomicalDusk); },
         "Astronomical dusk"));
     f.back().lineOnlyWhenSet = true;
     f.push_back(text("zone", [](const DayRecord& r) { return r.zone; }));

@@ -11,7 +11,6 @@ DayRecord computeDayRecord(const DayPlace& place, DateSerial date, DayCache& cac
     DayRecord r;
     r.value = computeDay(place, date, cache);
     r.fields = mainWindowFields(r.value, place.designators);
-    r.twilight = twilightTexts(r.value.twilight, place.designators);
     const CalendarDate c = calendarDate(date);
     r.date = isoDate(date);
     r.weekday = weekdayName(weekdayNumber(date));

@@ -15,7 +15,6 @@ namespace biteclock {
 struct DayRecord {
     DayValue value;
     MainWindowFields fields; ///< the main window's texts of the day
-    TwilightTexts twilight;  ///< dawn and dusk clock texts, empty when the Sun does not reach the depth
     std::string date;        ///< YYYY-MM-DD
     std::string_view weekday;
     std::string_view season;     ///< "Equinox", "Solstice" or ""
@@ -39,6 +38,5 @@ struct DayRecord {
 
 /// One day of `place` computed as the window computes it when it opens on that date.
 DayRecord computeDayRecord(const DayPlace& place, DateSerial date, DayCache& cache);
-
 
 } // namespace biteclock

@@ -68,11 +68,14 @@ DayCache& AlmanacDay::cache() {
 }
 
 void AlmanacDay::Sunriseset() {
-    showSun(computeSunDay(calendarDate(AlmanacDate), observer));
+    showSun(computeSunAndTwilightDay(calendarDate(AlmanacDate), observer));
 }
 
-void AlmanacDay::showSun(const SunDay& day) {
-    const auto texts = sunTexts(day, designators_);
+void AlmanacDay::showSun(const SunAndTwilight& day) {
+    if (flavour_ == AlmanacFlavour::Main) {
+        main.twilight = twilightTexts(day.twilight, designators_);
+    }
+    const auto texts = sunTexts(day.sun, designators_);
     if (!texts) {
         return;
     }
@@ -370,7 +373,7 @@ void AlmanacDay::showDistance(const LunarDistance& d) {
 void AlmanacDay::show(const DayValue& value) {
     showPhase(value.phase);
     if (value.parts.sun) {
-        showSun(value.sun);
+        showSun({value.sun, value.twilight});
     }
     if (value.parts.distance) {
         showDistance(value.distance);

@@ -32,20 +32,21 @@ struct Caption {
 
 /// The main window's fields that the routines write, named after its controls.
 struct MainWindowFields {
-    std::string Text2;     ///< sunrise
-    std::string Text32;    ///< sunset
-    std::string Text6;     ///< day length
-    std::string Text21;    ///< moonrise
-    std::string Text39;    ///< moonset
-    std::string Text4;     ///< upper major period (Moon above)
-    std::string Text5;     ///< lower major period (Moon below)
-    std::string Text7;     ///< set minor period
-    std::string Text8;     ///< rise minor period
-    Caption Label14;       ///< "New Moon" / "Full Moon" on the day of the event
-    Caption Label18;       ///< the event's clock time
-    std::string Label13;   ///< lunar distance in whole kilometres
-    double Image2Left = 0; ///< the distance gauge picture's left edge, window units
-    double Line1X2 = 0;    ///< the gauge line's right end
+    std::string Text2;      ///< sunrise
+    std::string Text32;     ///< sunset
+    std::string Text6;      ///< day length
+    std::string Text21;     ///< moonrise
+    std::string Text39;     ///< moonset
+    std::string Text4;      ///< upper major period (Moon above)
+    std::string Text5;      ///< lower major period (Moon below)
+    std::string Text7;      ///< set minor period
+    std::string Text8;      ///< rise minor period
+    Caption Label14;        ///< "New Moon" / "Full Moon" on the day of the event
+    Caption Label18;        ///< the event's clock time
+    std::string Label13;    ///< lunar distance in whole kilometres
+    double Image2Left = 0;  ///< the distance gauge picture's left edge, window units
+    double Line1X2 = 0;     ///< the gauge line's right end
+    TwilightTexts twilight; ///< civil, nautical and astronomical dawn and dusk (the Sun's twilight row)
 
     friend bool operator==(const MainWindowFields&, const MainWindowFields&) = default;
 };
@@ -150,8 +151,9 @@ struct AlmanacDay {
     // --- Showing a computed day: what each routine writes once it has its values ---
     /// calcmoon's writes: phase, age, picture, rating and the new and full moon captions.
     void showPhase(const PhaseOfDay& phase);
-    /// Sunriseset's writes; a day whose Sun sat exactly on the horizon all day leaves them as they were.
-    void showSun(const SunDay& day);
+    /// Sunriseset's writes; a day whose Sun sat exactly on the horizon all day leaves its texts as
+    /// they were. The main window's twilight texts are the day's own.
+    void showSun(const SunAndTwilight& day);
     /// moonriseset's writes for one day: the rise and set texts, the flags, and the fields.
     void showMoonDay(const MoonDay& day);
     /// majorminor's writes: the three days' moonrise and moonset runs, then the four periods (none

@@ -19,7 +19,7 @@ ContextTexts contextTexts(const DayValue& value, const ClockDesignators& designa
     AlmanacDay day(AlmanacFlavour::Main, designators);
     ContextTexts t;
     if (value.parts.sun) {
-        day.showSun(value.sun);
+        day.showSun({value.sun, value.twilight});
         t.sunrise = std::move(day.sunriseText);
         t.sunset = std::move(day.sunsetText);
     }

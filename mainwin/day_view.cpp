@@ -130,6 +130,12 @@ void DayView::buildSunAndMoon(QWidget* parent) {
     addRow(sun, 0, QObject::tr("Sunrise"), Text2);
     addRow(sun, 1, QObject::tr("Sunset"), Text32);
     addRow(sun, 2, QObject::tr("Day length"), Text6);
+    const QString am = QString::fromStdString(platformClockDesignators().am);
+    const QString pm = QString::fromStdString(platformClockDesignators().pm);
+    twilightField = valueField(sunFrame, QObject::tr("Civil twilight"),
+                               {QStringLiteral("00:00 %1 - 00:00 %2").arg(am, pm),
+                                QStringLiteral("00:00 %1 - 00:00 %2").arg(pm, am)});
+    addRow(sun, 3, QObject::tr("Twilight"), twilightField);
     Label19 = new QLabel(sunFrame);
     Label19->setAccessibleName(QObject::tr("Equinox or solstice"));
     // Brown on a light window; lightened just enough to read on a dark one.
@@ -137,7 +143,7 @@ void DayView::buildSunAndMoon(QWidget* parent) {
                                                    Label19->palette().color(QPalette::Window)));
     keepRoomWhenHidden(Label19);
     Label19->hide();
-    sun->addWidget(Label19, 3, 0, 1, 2, Qt::AlignCenter);
+    sun->addWidget(Label19, 4, 0, 1, 2, Qt::AlignCenter);
     keepToContents(sunFrame);
 
     moonFrame = new QGroupBox(QObject::tr("Moon"), parent);
@@ -253,6 +259,7 @@ void DayView::showTimes(const biteclock::AlmanacDay& day) {
     Text2->setText(text(day.main.Text2));
     Text32->setText(text(day.main.Text32));
     Text6->setText(text(day.main.Text6));
+    showTwilight(day.main.twilight);
     Text21->setText(text(day.main.Text21));
     Text39->setText(text(day.main.Text39));
     Text4->setText(text(day.main.Text4));
@@ -263,6 +270,30 @@ void DayView::showTimes(const biteclock::AlmanacDay& day) {
     Label14->setVisible(day.main.Label14.visible);
     Label18->setText(text(day.main.Label18.text));
     Label18->setVisible(day.main.Label18.visible);
+}
+
+namespace {
+
+/// "dawn - dusk" of one twilight; "--" for a time the day does not have.
+QString twilightSpan(const std::string& dawn, const std::string& dusk) {
+    const auto time = [](const std::string& t) {
+        return t.empty() ? QStringLiteral("--") : QString::fromStdString(t);
+    };
+    return time(dawn) + QStringLiteral(" - ") + time(dusk);
+}
+
+} // namespace
+
+void DayView::showTwilight(const biteclock::TwilightTexts& t) {
+    twilightField->setText(twilightSpan(t.civilDawn, t.civilDusk));
+    const QString all =
+        QObject::tr("Dawn and dusk (the Sun 6, 12 and 18 degrees below the horizon):\n"
+                    "Civil: %1\nNautical: %2\nAstronomical: %3\n"
+                    "-- : the Sun does not reach that depth on this side of the day.")
+            .arg(twilightSpan(t.civilDawn, t.civilDusk), twilightSpan(t.nauticalDawn, t.nauticalDusk),
+                 twilightSpan(t.astronomicalDawn, t.astronomicalDusk));
+    twilightField->setToolTip(all);
+    twilightField->setAccessibleDescription(all);
 }
 
 void DayView::showPhase(const biteclock::AlmanacDay& day, bool tipsOn) {

@@ -21,6 +21,8 @@ public:
     /// Copies the routines' texts: sunrise, sunset, day length, moonrise, moonset, the four periods
     /// and the new or full moon captions.
     void showTimes(const biteclock::AlmanacDay& day);
+    /// The Sun's twilight row and its tip.
+    void showTwilight(const biteclock::TwilightTexts& twilight);
     /// The Moon picture, the rating colour, the age and, with tips on, the prediction tip.
     void showPhase(const biteclock::AlmanacDay& day, bool tipsOn);
     /// The distance in kilometres and the gauge.
@@ -38,6 +40,8 @@ public:
     QLineEdit* Text32 = nullptr; ///< sunset
     QLineEdit* Text6 = nullptr;  ///< day length
     QLabel* Label19 = nullptr;   ///< equinox or solstice
+    /// Civil dawn to dusk; its tip and accessible description give the nautical and astronomical ones.
+    QLineEdit* twilightField = nullptr;
     QLineEdit* Text21 = nullptr; ///< moonrise
     QLineEdit* Text39 = nullptr; ///< moonset
     QLineEdit* Text4 = nullptr;  ///< major period, Moon above

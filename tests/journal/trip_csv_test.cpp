@@ -124,7 +124,7 @@ TEST_F(TripCsvTest, PythonReadsBackEveryFieldOfEveryTrip) {
             EXPECT_EQ(row[9], trimmedPeriod(r.almanac->lowerMajor));
             EXPECT_EQ(row[10], trimmedPeriod(r.almanac->riseMinor));
             EXPECT_EQ(row[11], trimmedPeriod(r.almanac->setMinor));
-            const TwilightTexts& t = r.almanac->day.twilight;
+            const TwilightTexts& t = r.almanac->day.fields.twilight;
             EXPECT_EQ(std::vector<std::string>(row.begin() + 12, row.begin() + 18),
                       (std::vector<std::string>{t.civilDawn, t.civilDusk, t.nauticalDawn, t.nauticalDusk,
                                                 t.astronomicalDawn, t.astronomicalDusk}));

@@ -141,6 +141,7 @@ TEST_F(DayViewTest, EveryValueFieldHasItsOwnSpokenName) {
         {QStringLiteral("Sunrise"), view.Text2},
         {QStringLiteral("Sunset"), view.Text32},
         {QStringLiteral("Day length"), view.Text6},
+        {QStringLiteral("Civil twilight"), view.twilightField},
         {QStringLiteral("Equinox or solstice"), view.Label19},
         {QStringLiteral("Moonrise"), view.Text21},
         {QStringLiteral("Moonset"), view.Text39},

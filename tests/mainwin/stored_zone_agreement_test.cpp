@@ -78,6 +78,11 @@ protected:
         EXPECT_EQ(v.Text5->text(), text("lower_major"));
         EXPECT_EQ(v.Text8->text(), text("rise_minor"));
         EXPECT_EQ(v.Text7->text(), text("set_minor"));
+        // The twilight row gives civil dawn to dusk; its tip all three, as the command line has them.
+        EXPECT_EQ(v.twilightField->text(), text("civil_dawn") + QStringLiteral(" - ") + text("civil_dusk"));
+        for (const char* key : {"nautical_dawn", "nautical_dusk", "astronomical_dawn", "astronomical_dusk"}) {
+            EXPECT_TRUE(v.twilightField->toolTip().contains(text(key))) << key;
+        }
     }
 
     void writeTrip(int number, int day, int month, int year) {
