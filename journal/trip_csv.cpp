@@ -12,29 +12,30 @@ namespace {
 
 constexpr const char* kTripColumns[] = {"entry", "status", "error", "date", "weekday"};
 
-/// The day's fields a trip's row carries, under the trips list's own column names where it has one.
-struct AlmanacColumn {
-    std::string_view field;
-    std::string_view column;
+constexpr TripAlmanacColumn kAlmanacColumns[] = {
+    {"moon_age", "moon_age", true},
+    {"moon_picture", "moon_picture", false},
+    {"rating", "rating", true},
+    {"rating_text", "prediction", true},
+    {"upper_major", "upper_major", true},
+    {"lower_major", "lower_major", true},
+    {"rise_minor", "rise_minor", true},
+    {"set_minor", "set_minor", true},
+    {"utc_offset", "utc_offset", false},
+    {"civil_dawn", "civil_dawn", true},
+    {"civil_dusk", "civil_dusk", true},
+    {"nautical_dawn", "nautical_dawn", true},
+    {"nautical_dusk", "nautical_dusk", true},
+    {"astronomical_dawn", "astronomical_dawn", true},
+    {"astronomical_dusk", "astronomical_dusk", true},
 };
 
-constexpr AlmanacColumn kAlmanacColumns[] = {
-    {"moon_age", "moon_age"},
-    {"rating", "rating"},
-    {"rating_text", "prediction"},
-    {"upper_major", "upper_major"},
-    {"lower_major", "lower_major"},
-    {"rise_minor", "rise_minor"},
-    {"set_minor", "set_minor"},
-    {"civil_dawn", "civil_dawn"},
-    {"civil_dusk", "civil_dusk"},
-    {"nautical_dawn", "nautical_dawn"},
-    {"nautical_dusk", "nautical_dusk"},
-    {"astronomical_dawn", "astronomical_dawn"},
-    {"astronomical_dusk", "astronomical_dusk"},
-};
+} // namespace
 
-/// A day's text without the blanks of a period the day does not have.
+std::span<const TripAlmanacColumn> tripAlmanacColumns() {
+    return kAlmanacColumns;
+}
+
 std::string_view trimmedField(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
@@ -42,6 +43,8 @@ std::string_view trimmedField(std::string_view text) {
     }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+namespace {
 
 /// Whether `text` is a number and nothing else: a sign, digits and at most one decimal point or comma.
 bool plainNumber(std::string_view text) {
@@ -93,8 +96,10 @@ std::string userCsvText(std::string_view text, CsvUserText mode) {
 
 std::vector<std::string> tripsCsvColumns() {
     std::vector<std::string> columns(std::begin(kTripColumns), std::end(kTripColumns));
-    for (const AlmanacColumn& column : kAlmanacColumns) {
-        columns.emplace_back(column.column);
+    for (const TripAlmanacColumn& column : kAlmanacColumns) {
+        if (column.inCsv) {
+            columns.emplace_back(column.column);
+        }
     }
     for (const TripFileColumn& column : kTripFileColumns) {
         columns.emplace_back(column.name);
@@ -136,10 +141,15 @@ void appendTripCsvRow(std::string& out, const TripRecord& trip, CsvUserText mode
         out += ',';
     }
     out += ',';
-    for (const AlmanacColumn& column : kAlmanacColumns) {
-        if (&column != kAlmanacColumns) {
+    bool first = true;
+    for (const TripAlmanacColumn& column : kAlmanacColumns) {
+        if (!column.inCsv) {
+            continue;
+        }
+        if (!first) {
             out += ',';
         }
+        first = false;
         if (const auto& a = trip.almanac) {
             const biteclock::DayField& field = *biteclock::dayField(column.field);
             if (field.kind == biteclock::FieldKind::Text) {

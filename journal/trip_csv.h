@@ -2,6 +2,7 @@
 
 #include "trip_log.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,3 +58,15 @@ void appendTripCsvRow(std::string& out, const TripRecord& trip, CsvUserText mode
 
 /// The header row's names, in column order.
 std::vector<std::string> tripsCsvColumns();
+
+/// A field of the day a trip carries (see dayFields()), under the trips list's own name for it.
+struct TripAlmanacColumn {
+    std::string_view field;  ///< the day field's name
+    std::string_view column; ///< the trips list's CSV column and JSON key
+    bool inCsv;              ///< the CSV has it (the JSON list has every one)
+};
+/// The day's fields of a trip, in the order the trips list writes them.
+std::span<const TripAlmanacColumn> tripAlmanacColumns();
+
+/// A day's text without the blanks of a period the day does not have.
+std::string_view trimmedField(std::string_view text);

@@ -1,5 +1,6 @@
 #include "journal_command.h"
 
+#include "day_fields.h"
 #include "decimal_text.h"
 #include "iso_date.h"
 #include "json_string.h"
@@ -20,11 +21,7 @@ constexpr int kReadFailed = 1;
 constexpr int kBadInput = 2;
 
 std::string trimmedBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return std::string(trimmedField(text));
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -248,15 +245,23 @@ std::string journalListJsonLine(const TripRecord& trip) {
     appendTextOrNull(out, "weekday",
                      trip.date ? std::optional(std::string(weekdayName(weekdayNumber(*trip.date))))
                                : std::nullopt);
-    appendNumberOrNull(out, "moon_age", a ? std::optional<double>(a->moonAge) : std::nullopt);
-    appendNumberOrNull(out, "moon_picture", a ? std::optional<double>(a->moonPictureId) : std::nullopt);
-    appendNumberOrNull(out, "rating", a ? std::optional<double>(a->rating) : std::nullopt);
-    appendTextOrNull(out, "prediction", a ? std::optional(a->ratingText) : std::nullopt);
-    appendTextOrNull(out, "upper_major", a ? std::optional(trimmedBlanks(a->upperMajor)) : std::nullopt);
-    appendTextOrNull(out, "lower_major", a ? std::optional(trimmedBlanks(a->lowerMajor)) : std::nullopt);
-    appendTextOrNull(out, "rise_minor", a ? std::optional(trimmedBlanks(a->riseMinor)) : std::nullopt);
-    appendTextOrNull(out, "set_minor", a ? std::optional(trimmedBlanks(a->setMinor)) : std::nullopt);
-    appendNumberOrNull(out, "utc_offset", a ? std::optional(a->utcOffsetHours) : std::nullopt);
+    for (const TripAlmanacColumn& column : tripAlmanacColumns()) {
+        const std::string key(column.column);
+        const DayField& field = *dayField(column.field);
+        switch (field.kind) {
+        case FieldKind::Text:
+            appendTextOrNull(out, key.c_str(),
+                             a ? std::optional(std::string(trimmedField(field.text(a->day)))) : std::nullopt);
+            break;
+        case FieldKind::Number:
+            appendNumberOrNull(out, key.c_str(),
+                               a ? std::optional(static_cast<double>(field.number(a->day))) : std::nullopt);
+            break;
+        case FieldKind::Hours:
+            appendNumberOrNull(out, key.c_str(), a ? std::optional(field.hours(a->day)) : std::nullopt);
+            break;
+        }
+    }
     for (const TripFileColumn& f : kTripFileColumns) {
         appendKey(out, f.name);
         appendJsonString(out, trip.entry.*f.field);
