@@ -274,8 +274,11 @@ void DayView::showTimes(const biteclock::AlmanacDay& day) {
 
 namespace {
 
-/// "dawn - dusk" of one twilight; "--" for a time the day does not have.
+/// "dawn - dusk" of one twilight; "--" for a time the day does not have, "None" when it has neither.
 QString twilightSpan(const std::string& dawn, const std::string& dusk) {
+    if (dawn.empty() && dusk.empty()) {
+        return QObject::tr("None");
+    }
     const auto time = [](const std::string& t) {
         return t.empty() ? QStringLiteral("--") : QString::fromStdString(t);
     };
@@ -286,12 +289,14 @@ QString twilightSpan(const std::string& dawn, const std::string& dusk) {
 
 void DayView::showTwilight(const biteclock::TwilightTexts& t) {
     twilightField->setText(twilightSpan(t.civilDawn, t.civilDusk));
-    const QString all =
+    QString all =
         QObject::tr("Dawn and dusk (the Sun 6, 12 and 18 degrees below the horizon):\n"
-                    "Civil: %1\nNautical: %2\nAstronomical: %3\n"
-                    "-- : the Sun does not reach that depth on this side of the day.")
+                    "Civil: %1\nNautical: %2\nAstronomical: %3")
             .arg(twilightSpan(t.civilDawn, t.civilDusk), twilightSpan(t.nauticalDawn, t.nauticalDusk),
                  twilightSpan(t.astronomicalDawn, t.astronomicalDusk));
+    if (all.contains(QStringLiteral("--"))) {
+        all += QObject::tr("\n-- : the Sun does not reach that depth on this side of the day.");
+    }
     twilightField->setToolTip(all);
     twilightField->setAccessibleDescription(all);
 }

@@ -210,3 +210,23 @@ TEST_F(DayViewTest, FramesDoNotGrowPastTheirContents) {
 }
 
 } // namespace
+
+// The twilight row: civil dawn to dusk, "None" on a day without either, "--" for the side it lacks;
+// the tip gives all three twilights and explains "--" only where it stands.
+TEST_F(DayViewTest, TheTwilightRowShowsWhatTheDayHas) {
+    biteclock::TwilightTexts t;
+    view.showTwilight(t);
+    EXPECT_EQ(view.twilightField->text(), QStringLiteral("None"));
+    EXPECT_FALSE(view.twilightField->toolTip().contains(QStringLiteral("-- :")));
+
+    t.civilDusk = "05:00 PM";
+    t.nauticalDawn = "06:06 AM";
+    t.nauticalDusk = "05:34 PM";
+    view.showTwilight(t);
+    EXPECT_EQ(view.twilightField->text(), QStringLiteral("-- - 05:00 PM"));
+    const QString tip = view.twilightField->toolTip();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Nautical: 06:06 AM - 05:34 PM")));
+    EXPECT_TRUE(tip.contains(QStringLiteral("Astronomical: None")));
+    EXPECT_TRUE(tip.contains(QStringLiteral("-- :")));
+    EXPECT_EQ(view.twilightField->accessibleDescription(), tip);
+}
