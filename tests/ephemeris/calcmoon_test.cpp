@@ -12,6 +12,14 @@
 namespace biteclock {
 namespace {
 
+/// A context at 0 N 0 E on Universal Time whose phase table was computed on `date`.
+AlmanacDay withTableFrom(AlmanacFlavour flavour, DateSerial date) {
+    AlmanacDay day = contextAt(flavour, 0, 0, 0);
+    day.AlmanacDate = date;
+    day.calcmoontime();
+    return day;
+}
+
 TEST(Calcmoontime, TheLastCallDecidesTheTable) {
     AlmanacDay day = contextAt(Main, 0, 0, 10);
     day.AlmanacDate = dateSerial(2000, 7, 1);
@@ -160,9 +168,7 @@ TEST(Calcmoon, FullMoonDayAndTheDayAfter) {
 }
 
 TEST(Calcmoon, CaptionsLeftAloneWithoutShowPhaseLabels) {
-    AlmanacDay day = contextAt(Main, 0, 0, 0);
-    day.AlmanacDate = dateSerial(1999, 6, 1);
-    day.calcmoontime();
+    AlmanacDay day = withTableFrom(Main, dateSerial(1999, 6, 1));
     day.main.Label14 = {"before", false};
     day.main.Label18 = {"before", true};
     day.ShowPhaseLabels = false;
@@ -175,9 +181,7 @@ TEST(Calcmoon, CaptionsLeftAloneWithoutShowPhaseLabels) {
 }
 
 TEST(Calcmoon, JournalCaptionIsUsedOnce) {
-    AlmanacDay day = contextAt(Main, 0, 0, 0);
-    day.AlmanacDate = dateSerial(1999, 6, 1);
-    day.calcmoontime();
+    AlmanacDay day = withTableFrom(Main, dateSerial(1999, 6, 1));
     day.ShowPhaseLabels = true;
     day.main.Label14 = {"main", true};
     day.JournalPhaseLabel = true;
@@ -203,9 +207,7 @@ TEST(Calcmoon, JournalCaptionIsUsedOnce) {
 }
 
 TEST(Calcmoon, TrayCaptionAndFishIcon) {
-    AlmanacDay day = contextAt(Tray, 0, 0, 0);
-    day.AlmanacDate = dateSerial(1999, 6, 1);
-    day.calcmoontime();
+    AlmanacDay day = withTableFrom(Tray, dateSerial(1999, 6, 1));
     day.AlmanacDate = dateSerial(2000, 1, 6);
     day.calcmoon();
     EXPECT_EQ(day.tray.Label14, (Caption{"New Moon:  06:12 PM", true}));
@@ -228,9 +230,7 @@ TEST(Calcmoon, TrayCaptionAndFishIcon) {
 }
 
 TEST(Calcmoon, TrayFishIconFollowsEveryGrade) {
-    AlmanacDay day = contextAt(Tray, 0, 0, 0);
-    day.AlmanacDate = dateSerial(2000, 6, 1);
-    day.calcmoontime();
+    AlmanacDay day = withTableFrom(Tray, dateSerial(2000, 6, 1));
     day.lookAhead = true;
     int seen = 0;
     for (DateSerial d = dateSerial(2000, 2, 1); d <= dateSerial(2000, 12, 31); ++d) {

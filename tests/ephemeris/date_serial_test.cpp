@@ -3,7 +3,10 @@
 #include "date_serial.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace biteclock {
 namespace {
@@ -69,22 +72,21 @@ TEST(Calendar, MonthLengthsFollowTheGregorianLeapRule) {
     EXPECT_TRUE(isValidDate(2000, 2, 29));
 }
 
+/// Each number's name; an empty name for a number out of range.
+void expectNames(std::string_view (*nameOf)(int),
+                 std::initializer_list<std::pair<int, std::string_view>> names) {
+    for (const auto& [number, name] : names) {
+        EXPECT_EQ(nameOf(number), name) << number;
+    }
+}
+
 TEST(Calendar, MonthNamesKeepTheBlankBeforeDecember) {
-    EXPECT_EQ(monthName(1), "January");
-    EXPECT_EQ(monthName(9), "September");
-    EXPECT_EQ(monthName(11), "November");
-    EXPECT_EQ(monthName(12), " December");
-    EXPECT_EQ(monthName(0), "");
-    EXPECT_EQ(monthName(13), "");
+    expectNames(monthName,
+                {{1, "January"}, {9, "September"}, {11, "November"}, {12, " December"}, {0, ""}, {13, ""}});
 }
 
 TEST(Calendar, WeekdayNamesForOneToSevenOnly) {
-    EXPECT_EQ(weekdayName(1), "Sunday");
-    EXPECT_EQ(weekdayName(4), "Wednesday");
-    EXPECT_EQ(weekdayName(7), "Saturday");
-    EXPECT_EQ(weekdayName(0), "");
-    EXPECT_EQ(weekdayName(8), "");
-    EXPECT_EQ(weekdayName(-1), "");
+    expectNames(weekdayName, {{1, "Sunday"}, {4, "Wednesday"}, {7, "Saturday"}, {0, ""}, {8, ""}, {-1, ""}});
 }
 
 TEST(Calendar, DateAndTimeOfADateTimeFloorTowardsTheEarlierDay) {

@@ -32,13 +32,14 @@ TEST_P(Majorminor, FieldsAndSharedTexts) {
     AlmanacDay day = london(flavour);
     day.AlmanacDate = dateSerial(c.date);
     day.majorminor();
+    using Texts = std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>;
+    const Texts shown = flavour == Main ? Texts{day.main.Text21, day.main.Text39, day.main.Text4,
+                                                day.main.Text8,  day.main.Text5,  day.main.Text7}
+                                        : Texts{day.tray.Text2, day.tray.Text3, day.tray.Text4,
+                                                day.tray.Text8, day.tray.Text5, day.tray.Text7};
+    // Moonrise, moonset, upper major, rise minor, lower major, set minor.
+    EXPECT_EQ(shown, Texts(c.moonrise, c.moonset, c.upperMajor, c.riseMinor, c.lowerMajor, c.setMinor));
     if (flavour == Main) {
-        EXPECT_EQ(day.main.Text21, c.moonrise);
-        EXPECT_EQ(day.main.Text39, c.moonset);
-        EXPECT_EQ(day.main.Text4, c.upperMajor);
-        EXPECT_EQ(day.main.Text8, c.riseMinor);
-        EXPECT_EQ(day.main.Text5, c.lowerMajor);
-        EXPECT_EQ(day.main.Text7, c.setMinor);
         auto shared = [](const char* field) {
             return std::string(field) == "     " ? std::string(15, ' ') : std::string(field);
         };
@@ -47,12 +48,6 @@ TEST_P(Majorminor, FieldsAndSharedTexts) {
         EXPECT_EQ(day.LowerMajorText, shared(c.lowerMajor));
         EXPECT_EQ(day.SetMinorText, shared(c.setMinor));
     } else {
-        EXPECT_EQ(day.tray.Text2, c.moonrise);
-        EXPECT_EQ(day.tray.Text3, c.moonset);
-        EXPECT_EQ(day.tray.Text4, c.upperMajor);
-        EXPECT_EQ(day.tray.Text8, c.riseMinor);
-        EXPECT_EQ(day.tray.Text5, c.lowerMajor);
-        EXPECT_EQ(day.tray.Text7, c.setMinor);
         EXPECT_EQ(day.UpperMajorText, "");
     }
     // Left on the following day, index past the three days, flags cleared.

@@ -2,6 +2,7 @@
 #include "astro_constants.h"
 #include "horizon_scan.h"
 #include "moon_events.h"
+#include "place_day.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,21 @@ namespace biteclock {
 namespace {
 
 struct MoonCase {
-    const char* place;
-    double latitudeDeg;
-    double longitudeDeg;
-    double zoneOffsetHours;
-    CalendarDate date;
+    PlaceDay at;
     DayOutcome outcome;
     std::optional<ClockTime> rise;
     std::optional<ClockTime> set;
 };
 
 void PrintTo(const MoonCase& c, std::ostream* os) {
-    *os << c.place << " " << c.date.year << "-" << c.date.month << "-" << c.date.day;
+    PrintTo(c.at, os);
 }
 
 class MoonriseMoonset : public ::testing::TestWithParam<MoonCase> {};
 
 TEST_P(MoonriseMoonset, EventsOfTheDay) {
     const MoonCase& c = GetParam();
-    const MoonDay day =
-        computeMoonDay(c.date, observerFromDegrees(c.latitudeDeg, c.longitudeDeg, c.zoneOffsetHours));
+    const MoonDay day = computeMoonDay(c.at.calendarDate(), c.at.observer());
     EXPECT_EQ(day.outcome, c.outcome);
     EXPECT_EQ(day.rise, c.rise);
     EXPECT_EQ(day.set, c.set);
@@ -48,22 +44,22 @@ INSTANTIATE_TEST_SUITE_P(
     Published, MoonriseMoonset,
     ::testing::Values(
         // Full moon of June 2000 in New York, and midsummer day.
-        MoonCase{"New York", 40.7, -74.0, -4, {2000, 6, 16}, E, ClockTime{20, 18}, ClockTime{5, 18}},
-        MoonCase{"New York", 40.7, -74.0, -4, {2000, 6, 21}, E, ClockTime{23, 51}, ClockTime{9, 30}},
-        MoonCase{"0N 0E", 0, 0, 0, {2000, 3, 21}, E, ClockTime{19, 29}, ClockTime{7, 4}},
-        MoonCase{"Sydney", -33.87, 151.2, 11, {2000, 1, 1}, E, ClockTime{2, 7}, ClockTime{15, 15}},
-        MoonCase{"London", 51.5, 0, 0, {2000, 1, 1}, E, ClockTime{2, 40}, ClockTime{13, 13}},
+        MoonCase{{"New York", 40.7, -74.0, -4, 2000, 6, 16}, E, ClockTime{20, 18}, ClockTime{5, 18}},
+        MoonCase{{"New York", 40.7, -74.0, -4, 2000, 6, 21}, E, ClockTime{23, 51}, ClockTime{9, 30}},
+        MoonCase{{"0N 0E", 0, 0, 0, 2000, 3, 21}, E, ClockTime{19, 29}, ClockTime{7, 4}},
+        MoonCase{{"Sydney", -33.87, 151.2, 11, 2000, 1, 1}, E, ClockTime{2, 7}, ClockTime{15, 15}},
+        MoonCase{{"London", 51.5, 0, 0, 2000, 1, 1}, E, ClockTime{2, 40}, ClockTime{13, 13}},
         // The moonset passes midnight: 11:42 PM on the 13th, 12:57 AM on the 15th.
-        MoonCase{"London", 51.5, 0, 0, {2000, 1, 13}, E, ClockTime{11, 16}, ClockTime{23, 42}},
-        MoonCase{"London", 51.5, 0, 0, {2000, 1, 14}, E, ClockTime{11, 39}, none},
-        MoonCase{"London", 51.5, 0, 0, {2000, 1, 15}, E, ClockTime{12, 3}, ClockTime{0, 57}},
+        MoonCase{{"London", 51.5, 0, 0, 2000, 1, 13}, E, ClockTime{11, 16}, ClockTime{23, 42}},
+        MoonCase{{"London", 51.5, 0, 0, 2000, 1, 14}, E, ClockTime{11, 39}, none},
+        MoonCase{{"London", 51.5, 0, 0, 2000, 1, 15}, E, ClockTime{12, 3}, ClockTime{0, 57}},
         // The moonrise passes midnight: 11:19 PM on the 26th, 12:28 AM on the 28th.
-        MoonCase{"London", 51.5, 0, 0, {2000, 1, 26}, E, ClockTime{23, 19}, ClockTime{10, 33}},
-        MoonCase{"London", 51.5, 0, 0, {2000, 1, 27}, E, none, ClockTime{10, 54}},
-        MoonCase{"London", 51.5, 0, 0, {2000, 1, 28}, E, ClockTime{0, 28}, ClockTime{11, 16}},
+        MoonCase{{"London", 51.5, 0, 0, 2000, 1, 26}, E, ClockTime{23, 19}, ClockTime{10, 33}},
+        MoonCase{{"London", 51.5, 0, 0, 2000, 1, 27}, E, none, ClockTime{10, 54}},
+        MoonCase{{"London", 51.5, 0, 0, 2000, 1, 28}, E, ClockTime{0, 28}, ClockTime{11, 16}},
         // Svalbard: the Moon stays below, then above the horizon all day.
-        MoonCase{"78N 15E", 78, 15, 0, {2000, 1, 10}, DayOutcome::StaysDown, none, none},
-        MoonCase{"78N 15E", 78, 15, 0, {2000, 1, 20}, DayOutcome::StaysUp, none, none}));
+        MoonCase{{"78N 15E", 78, 15, 0, 2000, 1, 10}, DayOutcome::StaysDown, none, none},
+        MoonCase{{"78N 15E", 78, 15, 0, 2000, 1, 20}, DayOutcome::StaysUp, none, none}));
 
 TEST(Interpolate3, PassesThroughTheThreePoints) {
     EXPECT_DOUBLE_EQ(interpolate3(1, 4, 9, 0), 1);

@@ -1,6 +1,7 @@
 // Sunrise, sunset and day length.
 #include "astro_constants.h"
 #include "horizon_scan.h"
+#include "place_day.h"
 #include "sun_events.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +10,21 @@ namespace biteclock {
 namespace {
 
 struct SunCase {
-    const char* place;
-    double latitudeDeg;
-    double longitudeDeg;
-    double zoneOffsetHours;
-    CalendarDate date;
+    PlaceDay at;
     const char* sunrise;
     const char* sunset;
     const char* dayLength;
 };
 
 void PrintTo(const SunCase& c, std::ostream* os) {
-    *os << c.place << " " << c.date.year << "-" << c.date.month << "-" << c.date.day;
+    PrintTo(c.at, os);
 }
 
 class SunriseSunset : public ::testing::TestWithParam<SunCase> {};
 
 TEST_P(SunriseSunset, Texts) {
     const SunCase& c = GetParam();
-    const SunDay day =
-        computeSunDay(c.date, observerFromDegrees(c.latitudeDeg, c.longitudeDeg, c.zoneOffsetHours));
+    const SunDay day = computeSunDay(c.at.calendarDate(), c.at.observer());
     const auto texts = sunTexts(day);
     ASSERT_TRUE(texts.has_value());
     EXPECT_EQ(texts->sunrise, c.sunrise);
@@ -42,15 +38,15 @@ TEST_P(SunriseSunset, Texts) {
 INSTANTIATE_TEST_SUITE_P(
     Published, SunriseSunset,
     ::testing::Values(
-        SunCase{"Gulf of Guinea 0N 0E", 0, 0, 0, {2000, 3, 21}, "06:04 AM", "06:10 PM", "12 : 06"},
-        SunCase{"New York", 40.7, -74.0, -4, {2000, 6, 21}, "05:25 AM", "08:31 PM", "15 : 06"},
-        SunCase{"Sydney", -33.87, 151.2, 11, {2000, 1, 1}, "05:47 AM", "08:09 PM", "14 : 22"},
+        SunCase{{"Gulf of Guinea 0N 0E", 0, 0, 0, 2000, 3, 21}, "06:04 AM", "06:10 PM", "12 : 06"},
+        SunCase{{"New York", 40.7, -74.0, -4, 2000, 6, 21}, "05:25 AM", "08:31 PM", "15 : 06"},
+        SunCase{{"Sydney", -33.87, 151.2, 11, 2000, 1, 1}, "05:47 AM", "08:09 PM", "14 : 22"},
         // Midnight sun and polar night.
-        SunCase{"70N midsummer", 70, 0, 0, {2000, 6, 21}, "No Rise", "Stays Up", "24 hrs"},
-        SunCase{"70N midwinter", 70, 0, 0, {2000, 12, 21}, "Stays Down", "No Set", "0 hrs"},
+        SunCase{{"70N midsummer", 70, 0, 0, 2000, 6, 21}, "No Rise", "Stays Up", "24 hrs"},
+        SunCase{{"70N midwinter", 70, 0, 0, 2000, 12, 21}, "Stays Down", "No Set", "0 hrs"},
         // Only a rise: from sunrise to the end of the day. Only a set: from midnight to sunset.
-        SunCase{"67N rise only", 67, 0, 0, {2000, 6, 1}, "12:20 AM", "No Set", "23 : 40"},
-        SunCase{"67N set only", 67, 0, 0, {2000, 7, 10}, "No Rise", "11:45 PM", "23 : 45"}));
+        SunCase{{"67N rise only", 67, 0, 0, 2000, 6, 1}, "12:20 AM", "No Set", "23 : 40"},
+        SunCase{{"67N set only", 67, 0, 0, 2000, 7, 10}, "No Rise", "11:45 PM", "23 : 45"}));
 
 // Computed with the almanac's rules: a longitude ten hours from the zone meridian puts the sunset
 // just after zone midnight, so the day holds the set before the rise and shows 24 hours minus the
@@ -58,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Computed, SunriseSunset,
     ::testing::Values(
-        SunCase{"40N 150W zone 0", 40, -150, 0, {2000, 3, 21}, "04:01 PM", "04:13 AM", "12 : 12"},
-        SunCase{"62N midwinter", 62, 0, 0, {2000, 12, 21}, "09:24 AM", "02:33 PM", "05 : 09"}));
+        SunCase{{"40N 150W zone 0", 40, -150, 0, 2000, 3, 21}, "04:01 PM", "04:13 AM", "12 : 12"},
+        SunCase{{"62N midwinter", 62, 0, 0, 2000, 12, 21}, "09:24 AM", "02:33 PM", "05 : 09"}));
 
 struct LengthCase {
     std::optional<ClockTime> rise;

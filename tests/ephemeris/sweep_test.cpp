@@ -6,6 +6,7 @@
 #include "lunation_reference.h"
 #include "moon_events.h"
 #include "moon_phase.h"
+#include "place_day.h"
 #include "text_shapes.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,6 @@
 
 namespace biteclock {
 namespace {
-
-struct Place {
-    const char* name;
-    double latitudeDeg;
-    double longitudeDeg;
-    double zoneOffsetHours;
-};
-
-void PrintTo(const Place& p, std::ostream* os) {
-    *os << p.name;
-}
 
 using testing::isClockText;
 using testing::isDayLengthText;
@@ -47,12 +37,11 @@ std::string expectedMoonText(const std::optional<ClockTime>& event, DayOutcome o
     return event ? eventClockText(*event) : none;
 }
 
-class Sweep : public ::testing::TestWithParam<Place> {};
+class Sweep : public ::testing::TestWithParam<PlaceDay> {};
 
 TEST_P(Sweep, EveryDayFrom1901To2200) {
-    const Place& place = GetParam();
-    const Observer observer =
-        observerFromDegrees(place.latitudeDeg, place.longitudeDeg, place.zoneOffsetHours);
+    const PlaceDay& place = GetParam();
+    const Observer observer = place.observer();
     std::map<int, PhaseTable> tables;
     AlmanacDay day;
     int failures = 0;
@@ -173,14 +162,15 @@ TEST_P(Sweep, EveryDayFrom1901To2200) {
 
 // The equator at Greenwich, New York in summer time, Sydney in summer time, the Arctic Circle
 // (midnight sun and polar night for the Sun) and Svalbard (days without moonrise or moonset).
-std::string placeName(const ::testing::TestParamInfo<Place>& param) {
+std::string placeName(const ::testing::TestParamInfo<PlaceDay>& param) {
     return param.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, Sweep,
-                         ::testing::Values(Place{"Equator", 0, 0, 0}, Place{"NewYork", 40.7, -74, -4},
-                                           Place{"Sydney", -33.87, 151.2, 11},
-                                           Place{"ArcticCircle", 67, 0, 0}, Place{"Svalbard", 78, 15, 0}),
+                         ::testing::Values(PlaceDay{"Equator", 0, 0, 0}, PlaceDay{"NewYork", 40.7, -74, -4},
+                                           PlaceDay{"Sydney", -33.87, 151.2, 11},
+                                           PlaceDay{"ArcticCircle", 67, 0, 0},
+                                           PlaceDay{"Svalbard", 78, 15, 0}),
                          placeName);
 
 } // namespace

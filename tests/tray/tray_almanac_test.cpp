@@ -1,5 +1,5 @@
 // Today's values and the alarm's look-ahead, against the main window's computation of the same day.
-#include "daily_refresh.h"
+#include "place_day.h"
 #include "tray_almanac.h"
 
 #include <gtest/gtest.h>
@@ -8,35 +8,17 @@
 namespace biteclock {
 namespace {
 
-struct Place {
-    const char* name;
-    double latitudeDeg;
-    double longitudeDeg;
-    double zoneOffsetHours;
-    int year;
-    int month;
-    int day;
-};
-
-void PrintTo(const Place& p, std::ostream* out) {
-    *out << p.name << " " << p.year << "-" << p.month << "-" << p.day;
-}
-
-class TrayMatchesMainWindow : public ::testing::TestWithParam<Place> {};
+class TrayMatchesMainWindow : public ::testing::TestWithParam<PlaceDay> {};
 
 // The companion shows the main window's texts for the same place and day; only the captions of the
 // new and full moon are worded differently.
 TEST_P(TrayMatchesMainWindow, ForTheSamePlaceAndDay) {
-    const Place& p = GetParam();
-    const Observer observer = observerFromDegrees(p.latitudeDeg, p.longitudeDeg, p.zoneOffsetHours);
-    const DateSerial date = dateSerial(p.year, p.month, p.day);
-
-    AlmanacDay main(AlmanacFlavour::Main);
-    main.observer = observer;
-    refreshDay(main, date, 1, false);
+    const PlaceDay& p = GetParam();
+    const DateSerial date = p.date();
+    const AlmanacDay main = mainWindowDay(p);
 
     AlmanacDay tray(AlmanacFlavour::Tray);
-    tray.observer = observer;
+    tray.observer = p.observer();
     const TrayToday today = computeTrayToday(tray, date);
 
     EXPECT_EQ(today.date, date);
@@ -65,20 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
     Days, TrayMatchesMainWindow,
     ::testing::Values(
         // The companion's default place: -39 "N", 150 "W", 13 hours east.
-        Place{"DefaultPlace", -39, -150, 13, 2024, 3, 15},
+        PlaceDay{"DefaultPlace", -39, -150, 13, 2024, 3, 15},
         // The main window's published New York day.
-        Place{"NewYork", 40.7, -74.0, -4, 2000, 6, 21},
+        PlaceDay{"NewYork", 40.7, -74.0, -4, 2000, 6, 21},
         // New moon of 10 March 2024 (09:00 UT) and full moon of 25 March 2024 (07:00 UT).
-        Place{"GreenwichNewMoon", 51.5, 0, 0, 2024, 3, 10},
-        Place{"GreenwichFullMoon", 51.5, 0, 0, 2024, 3, 25},
+        PlaceDay{"GreenwichNewMoon", 51.5, 0, 0, 2024, 3, 10},
+        PlaceDay{"GreenwichFullMoon", 51.5, 0, 0, 2024, 3, 25},
         // No moonset on the day (the set passes midnight).
-        Place{"LondonNoSet", 51.5, 0, 0, 2000, 1, 14},
+        PlaceDay{"LondonNoSet", 51.5, 0, 0, 2000, 1, 14},
         // The Moon stays down all day: "Stays Down" and "Can't Calc".
-        Place{"SvalbardStaysDown", 78, 15, 0, 2000, 1, 10},
+        PlaceDay{"SvalbardStaysDown", 78, 15, 0, 2000, 1, 10},
         // January days rate from the previous year's table.
-        Place{"SydneyJanuary", -33.87, 151.2, 11, 2024, 1, 5},
-        Place{"SydneyNewYear", -33.87, 151.2, 11, 2025, 1, 1}),
-    [](const ::testing::TestParamInfo<Place>& row) { return std::string(row.param.name); });
+        PlaceDay{"SydneyJanuary", -33.87, 151.2, 11, 2024, 1, 5},
+        PlaceDay{"SydneyNewYear", -33.87, 151.2, 11, 2025, 1, 1}),
+    [](const ::testing::TestParamInfo<PlaceDay>& row) { return std::string(row.param.name); });
 
 // January is rated from the previous year's table, February from its own, as the main window does.
 TEST(TrayToday, JanuaryAndFebruaryRateAsTheMainWindow) {

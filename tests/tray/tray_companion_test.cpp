@@ -15,6 +15,7 @@
 #include "tray_icon_manager.h"
 #include "tray_menu.h"
 #include "tray_test_environment.h"
+#include "tray_window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,52 +32,21 @@
 
 namespace {
 
-class CompanionTest : public ::testing::Test {
+class CompanionTest : public ::testing::Test, protected TrayWindowFixture {
 protected:
-    void SetUp() override { trayTestApplication(); }
+    CompanionTest()
+        : TrayWindowFixture(QDate(2024, 3, 15)) {}
 
-    void set(const QString& key, const QString& value) {
-        store.write(SettingsStore::kShared, SettingsStore::kSettings, key, value);
-    }
-    QString stored(const QString& key) const {
-        return store.read(SettingsStore::kShared, SettingsStore::kSettings, key, QStringLiteral("<missing>"));
-    }
     /// Greenwich, so that the phase days are those of Universal Time.
-    void storeGreenwich() {
-        set(QStringLiteral("latdeg"), QStringLiteral(" 51"));
-        set(QStringLiteral("latmin"), QStringLiteral(" 30"));
-        set(QStringLiteral("NorS"), QStringLiteral("N"));
-        set(QStringLiteral("londeg"), QStringLiteral(" 0"));
-        set(QStringLiteral("lonmin"), QStringLiteral(" 0"));
-        set(QStringLiteral("WorE"), QStringLiteral("E"));
-        set(QStringLiteral("gmt"), QStringLiteral(" 0"));
+    void storeGreenwich() { storePlace({.latDeg = " 51", .latMin = " 30"}); }
+    /// A click on the box stores `key` as `first`, a second click as `second`.
+    void expectClicksStore(QAbstractButton* box, const char* key, const QString& first,
+                           const QString& second) {
+        box->click();
+        EXPECT_EQ(stored(QLatin1String(key)), first);
+        box->click();
+        EXPECT_EQ(stored(QLatin1String(key)), second);
     }
-    void storeAlarm(const QString& dayType, const QString& days) {
-        set(QStringLiteral("runalarm"), QStringLiteral("True"));
-        set(QStringLiteral("daytype"), dayType);
-        set(QStringLiteral("daysinadvance"), days);
-    }
-    TrayCompanion& start(const QString& trayExecutable = QString()) {
-        companion =
-            std::make_unique<TrayCompanion>(TrayServices{store, clock, backend, messages, launcher, help,
-                                                         env.path(QStringLiteral("bin")), trayExecutable, 0});
-        result = companion->start();
-        return *companion;
-    }
-    QString field(const QString& name) const {
-        const auto* edit = companion->dataWindow().findChild<QLineEdit*>(name);
-        return edit ? edit->text() : QStringLiteral("<no field %1>").arg(name);
-    }
-
-    TrayTestEnvironment env;
-    SettingsStore store;
-    FixedClock clock{QDate(2024, 3, 15)};
-    RecordingTrayBackend backend;
-    RecordingMessageService messages;
-    RecordingProcessLauncher launcher;
-    RecordingHelpService help;
-    std::unique_ptr<TrayCompanion> companion;
-    TrayCompanion::StartResult result = TrayCompanion::StartResult::Ended;
 };
 
 // --- Start-up ---
@@ -134,13 +104,7 @@ TEST_F(CompanionTest, OnlyTheWantedIconIsAdded) {
 }
 
 TEST_F(CompanionTest, TheDataWindowShowsWhatTheMainWindowShowsForTheStoredPlace) {
-    set(QStringLiteral("latdeg"), QStringLiteral(" 33"));
-    set(QStringLiteral("latmin"), QStringLiteral(" 52"));
-    set(QStringLiteral("NorS"), QStringLiteral("S"));
-    set(QStringLiteral("londeg"), QStringLiteral(" 151"));
-    set(QStringLiteral("lonmin"), QStringLiteral(" 12"));
-    set(QStringLiteral("WorE"), QStringLiteral("E"));
-    set(QStringLiteral("gmt"), QStringLiteral(" 11"));
+    storePlace(sydney(" 11"));
     clock.set(QDate(2024, 1, 26));
     TrayCompanion& c = start();
 
@@ -259,23 +223,20 @@ TEST_F(CompanionTest, JanuaryRatesFromThePreviousYearsTable) {
               true);
 }
 
-TEST_F(CompanionTest, OkShowsTheDataWindowWhenItsBoxIsChecked) {
+// "&Ok" leaves the data window, or only the icons where the data window is not wanted.
+TEST_F(CompanionTest, OkShowsTheDataWindowOnlyWhenItsBoxIsChecked) {
     storeAlarm(QStringLiteral("All Days"), QStringLiteral("1"));
-    TrayCompanion& c = start();
-    c.alarmWindow().okButton()->click();
-    EXPECT_EQ(c.alarmWindow().isVisible(), false);
-    EXPECT_EQ(c.dataWindow().isVisible(), true);
-    EXPECT_EQ(c.hasEnded(), false);
-}
-
-TEST_F(CompanionTest, OkLeavesOnlyTheIconsWhenTheDataWindowIsNotWanted) {
-    storeAlarm(QStringLiteral("All Days"), QStringLiteral("1"));
-    set(QStringLiteral("displayform"), QStringLiteral("0"));
-    TrayCompanion& c = start();
-    c.alarmWindow().okButton()->click();
-    EXPECT_EQ(c.alarmWindow().isVisible(), false);
-    EXPECT_EQ(c.dataWindow().isVisible(), false);
-    EXPECT_EQ(c.hasEnded(), false);
+    for (const bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted ? "data window wanted" : "data window not wanted");
+        if (!wanted) {
+            set(QStringLiteral("displayform"), QStringLiteral("0"));
+        }
+        TrayCompanion& c = start();
+        c.alarmWindow().okButton()->click();
+        EXPECT_EQ(c.alarmWindow().isVisible(), false);
+        EXPECT_EQ(c.dataWindow().isVisible(), wanted);
+        EXPECT_EQ(c.hasEnded(), false);
+    }
 }
 
 TEST_F(CompanionTest, OkEndsWhenNoIconIsWanted) {
@@ -301,10 +262,8 @@ TEST_F(CompanionTest, ClosingTheAlarmWindowIsOk) {
 TEST_F(CompanionTest, DeactivateWritesTheAlarmSwitch) {
     storeAlarm(QStringLiteral("All Days"), QStringLiteral("1"));
     TrayCompanion& c = start();
-    c.alarmWindow().deactivateCheck()->click();
-    EXPECT_EQ(stored(QStringLiteral("runalarm")), QStringLiteral("False"));
-    c.alarmWindow().deactivateCheck()->click();
-    EXPECT_EQ(stored(QStringLiteral("runalarm")), QStringLiteral("True"));
+    expectClicksStore(c.alarmWindow().deactivateCheck(), "runalarm", QStringLiteral("False"),
+                      QStringLiteral("True"));
 }
 
 TEST_F(CompanionTest, UnderADarkPaletteTheFlashingTitleAndTheRedDayStandOutFromTheWindow) {
@@ -385,10 +344,8 @@ TEST_F(CompanionTest, TheIconBoxesAddAndRemoveTheirIcons) {
 
 TEST_F(CompanionTest, TheStartUpBoxWritesDisplayForm) {
     TrayCompanion& c = start();
-    c.dataWindow().displayEveryStartCheck()->click();
-    EXPECT_EQ(stored(QStringLiteral("displayform")), QStringLiteral("0"));
-    c.dataWindow().displayEveryStartCheck()->click();
-    EXPECT_EQ(stored(QStringLiteral("displayform")), QStringLiteral("1"));
+    expectClicksStore(c.dataWindow().displayEveryStartCheck(), "displayform", QStringLiteral("0"),
+                      QStringLiteral("1"));
 }
 
 TEST_F(CompanionTest, HideKeepsTheIcons) {

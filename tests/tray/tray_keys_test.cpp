@@ -29,13 +29,12 @@ protected:
     TrayKeysTest()
         : TrayWindowFixture(QDate(2024, 3, 15)) {}
 
-    void storeGreenwich() {
-        set("currentloc", QStringLiteral("Greenwich"));
-        set("latdeg", QStringLiteral(" 51"));
-        set("latmin", QStringLiteral(" 30"));
-        set("londeg", QStringLiteral(" 0"));
-        set("WorE", QStringLiteral("E"));
-        set("gmt", QStringLiteral(" 0"));
+    void storeGreenwich() { storePlace({.name = "Greenwich", .latDeg = " 51", .latMin = " 30"}); }
+    /// Greenwich with the alarm on for every day: both windows come up.
+    TrayCompanion& startWithAlarmAtGreenwich() {
+        storeGreenwich();
+        storeAlarm(QStringLiteral("All Days"));
+        return start();
     }
     /// Makes the window the active one and returns the widget that takes the keys.
     static QWidget* activate(QWidget* window) {
@@ -44,10 +43,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         QWidget* focus = QApplication::focusWidget();
         return focus != nullptr && focus->window() == window ? focus : window;
-    }
-    QString field(const char* name) const {
-        const auto* edit = companion->dataWindow().findChild<QLineEdit*>(QLatin1String(name));
-        return edit ? edit->text() : QStringLiteral("<no field>");
     }
 };
 
@@ -104,10 +99,7 @@ TEST_F(TrayKeysTest, EscAndCtrlWHideTheDataWindowAsHideDoesAndF1OpensTheHelp) {
 }
 
 TEST_F(TrayKeysTest, ReturnPressesTheAlarmWindowsOkOrTheFocusedButton) {
-    storeGreenwich();
-    set("runalarm", QStringLiteral("True"));
-    set("daytype", QStringLiteral("All Days"));
-    TrayCompanion& c = start();
+    TrayCompanion& c = startWithAlarmAtGreenwich();
     TrayAlarmWindow& alarm = c.alarmWindow();
     ASSERT_TRUE(alarm.isVisible());
 
@@ -136,10 +128,7 @@ TEST_F(TrayKeysTest, ReturnPressesTheAlarmWindowsOkOrTheFocusedButton) {
 }
 
 TEST_F(TrayKeysTest, EachWindowHasOneControlPerAltLetterAndTabReachesEveryControl) {
-    storeGreenwich();
-    set("runalarm", QStringLiteral("True"));
-    set("daytype", QStringLiteral("All Days"));
-    TrayCompanion& c = start();
+    TrayCompanion& c = startWithAlarmAtGreenwich();
     TrayDataWindow& data = c.dataWindow();
     TrayAlarmWindow& alarm = c.alarmWindow();
     for (QWidget* window : {static_cast<QWidget*>(&data), static_cast<QWidget*>(&alarm)}) {

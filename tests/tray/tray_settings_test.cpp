@@ -2,29 +2,27 @@
 #include "main_program_path.h"
 #include "settings_store.h"
 #include "tray_settings.h"
-#include "tray_test_environment.h"
+#include "tray_window_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <ostream>
+
+namespace biteclock {
+// A place as a failing check shows it.
+static void PrintTo(const ObserverLocation& p, std::ostream* out) {
+    *out << p.latitudeDegrees << " " << p.latitudeMinutes << " " << p.northOrSouth << ", "
+         << p.longitudeDegrees << " " << p.longitudeMinutes << " " << p.westOrEast << ", GMT " << p.gmtHours;
+}
+} // namespace biteclock
 
 namespace {
 
-class TraySettingsTest : public ::testing::Test {
+// The program folder's default is the running program's folder, which needs the application.
+class TraySettingsTest : public ::testing::Test, protected TrayStoreFixture {
 protected:
-    // The program folder's default is the running program's folder, which needs the application.
-    void SetUp() override { trayTestApplication(); }
-
-    void set(const QString& key, const QString& value) {
-        store.write(SettingsStore::kShared, SettingsStore::kSettings, key, value);
-    }
-    QString stored(const QString& key) const {
-        return store.read(SettingsStore::kShared, SettingsStore::kSettings, key, QStringLiteral("<missing>"));
-    }
-
-    TrayTestEnvironment env;
-    SettingsStore store;
     TraySettings settings{store};
 };
 
@@ -43,13 +41,8 @@ TEST_F(TraySettingsTest, AnEmptyStoreGivesTheCompanionsOwnDefaultsAndTheSharedDe
     // The place every program computes with while none is stored, at its one offset.
     EXPECT_FALSE(settings.placeSet());
     const biteclock::ObserverLocation place = settings.location();
-    EXPECT_EQ(place.latitudeDegrees, 0);
-    EXPECT_EQ(place.latitudeMinutes, 0);
-    EXPECT_EQ(place.northOrSouth, "N");
-    EXPECT_EQ(place.longitudeDegrees, 0);
-    EXPECT_EQ(place.longitudeMinutes, 0);
-    EXPECT_EQ(place.westOrEast, "W");
-    EXPECT_EQ(place.gmtHours, 13);
+    // Degrees and minutes of latitude, north or south, of longitude, west or east, and the offset.
+    EXPECT_EQ(place, (biteclock::ObserverLocation{place.name, 0, 0, "N", 0, 0, "W", 13}));
     const PlaceZone zone = settings.zone();
     EXPECT_TRUE(zone.zoneId.isEmpty());
     EXPECT_TRUE(zone.customZone) << "not the computer's zone";
@@ -57,13 +50,7 @@ TEST_F(TraySettingsTest, AnEmptyStoreGivesTheCompanionsOwnDefaultsAndTheSharedDe
 }
 
 TEST_F(TraySettingsTest, StoredValuesAreReadAsTheMainProgramWroteThem) {
-    set(QStringLiteral("latdeg"), QStringLiteral(" 33"));
-    set(QStringLiteral("latmin"), QStringLiteral(" 52"));
-    set(QStringLiteral("NorS"), QStringLiteral("S"));
-    set(QStringLiteral("londeg"), QStringLiteral(" 151"));
-    set(QStringLiteral("lonmin"), QStringLiteral(" 12"));
-    set(QStringLiteral("WorE"), QStringLiteral("E"));
-    set(QStringLiteral("gmt"), QStringLiteral(" 9.5"));
+    storePlace(sydney(" 9.5"));
     set(QStringLiteral("runalarm"), QStringLiteral("True"));
     set(QStringLiteral("showmoon"), QStringLiteral("0"));
     set(QStringLiteral("moonorth"), QStringLiteral("False"));
@@ -72,13 +59,7 @@ TEST_F(TraySettingsTest, StoredValuesAreReadAsTheMainProgramWroteThem) {
     set(QStringLiteral("displayform"), QStringLiteral("0"));
 
     const biteclock::ObserverLocation place = settings.location();
-    EXPECT_EQ(place.latitudeDegrees, 33);
-    EXPECT_EQ(place.latitudeMinutes, 52);
-    EXPECT_EQ(place.northOrSouth, "S");
-    EXPECT_EQ(place.longitudeDegrees, 151);
-    EXPECT_EQ(place.longitudeMinutes, 12);
-    EXPECT_EQ(place.westOrEast, "E");
-    EXPECT_EQ(place.gmtHours, 9.5);
+    EXPECT_EQ(place, (biteclock::ObserverLocation{place.name, 33, 52, "S", 151, 12, "E", 9.5}));
     EXPECT_EQ(settings.alarmOn(), true);
     EXPECT_EQ(settings.showMoon(), false);
     EXPECT_EQ(settings.showFish(), true);

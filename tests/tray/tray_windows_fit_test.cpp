@@ -34,15 +34,8 @@ protected:
 TEST_P(TrayFitTest, TheDataWindowAndTheAlarmWindowShowEveryTextWhole) {
     const WindowLook look({QStringLiteral("Fusion"), GetParam()});
     // Polar night: the widest sun texts.
-    set("currentloc", QStringLiteral("Tromso"));
-    set("latdeg", QStringLiteral(" 69"));
-    set("latmin", QStringLiteral(" 39"));
-    set("londeg", QStringLiteral(" 18"));
-    set("WorE", QStringLiteral("E"));
-    set("gmt", QStringLiteral(" 1"));
-    set("runalarm", QStringLiteral("True"));
-    set("daytype", QStringLiteral("Fair To Excellent Days"));
-    set("daysinadvance", QStringLiteral("15"));
+    storePlace({.name = "Tromso", .latDeg = " 69", .latMin = " 39", .lonDeg = " 18", .gmt = " 1"});
+    storeAlarm(QStringLiteral("Fair To Excellent Days"), QStringLiteral("15"));
     TrayCompanion& c = start();
     EXPECT_EQ(clippedWhenShown(c.dataWindow()), QStringList());
     EXPECT_EQ(clippedWhenShown(c.alarmWindow()), QStringList());

@@ -2,8 +2,8 @@
 // the main window, and a name for every control that assistive technology reads.
 #include "accessible_names.h"
 #include "alarm_view.h"
-#include "daily_refresh.h"
 #include "day_view.h"
+#include "place_day.h"
 #include "tray_alarm_window.h"
 #include "tray_almanac.h"
 #include "tray_data_window.h"
@@ -66,43 +66,23 @@ const QGroupBox* frameTitled(const QWidget& window, const QString& title) {
     return nullptr;
 }
 
-struct PeriodsDay {
-    const char* name;
-    double latitudeDeg;
-    double longitudeDeg;
-    double zoneOffsetHours;
-    int year;
-    int month;
-    int day;
-};
-
-void PrintTo(const PeriodsDay& d, std::ostream* out) {
-    *out << d.name;
-}
-
-class TrayFishingTimes : public ::testing::TestWithParam<PeriodsDay> {
+class TrayFishingTimes : public ::testing::TestWithParam<biteclock::PlaceDay> {
 protected:
     void SetUp() override { trayTestApplication(); }
 };
 
 // The same day in both programs: each of the four times stands under the same pair of captions.
 TEST_P(TrayFishingTimes, StandUnderTheMainWindowsCaptions) {
-    const PeriodsDay& d = GetParam();
-    const biteclock::Observer observer =
-        biteclock::observerFromDegrees(d.latitudeDeg, d.longitudeDeg, d.zoneOffsetHours);
-    const biteclock::DateSerial date = biteclock::dateSerial(d.year, d.month, d.day);
-
-    biteclock::AlmanacDay main(biteclock::AlmanacFlavour::Main);
-    main.observer = observer;
-    biteclock::refreshDay(main, date, 1, false);
+    const biteclock::PlaceDay& d = GetParam();
+    const biteclock::AlmanacDay main = biteclock::mainWindowDay(d);
     QWidget mainWindow;
     DayView view(&mainWindow);
     view.showTimes(main);
 
     biteclock::AlmanacDay tray(biteclock::AlmanacFlavour::Tray);
-    tray.observer = observer;
+    tray.observer = d.observer();
     TrayDataWindow dataWindow;
-    dataWindow.showToday(computeTrayToday(tray, date), QStringLiteral("today"));
+    dataWindow.showToday(computeTrayToday(tray, d.date()), QStringLiteral("today"));
     const QGroupBox* trayTimes = frameTitled(dataWindow, QStringLiteral("Fishing Times"));
     ASSERT_NE(trayTimes, nullptr);
 
@@ -125,10 +105,11 @@ TEST_P(TrayFishingTimes, StandUnderTheMainWindowsCaptions) {
               QString::fromStdString(main.main.Text4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, TrayFishingTimes,
-                         ::testing::Values(PeriodsDay{"NewYorkMidsummer", 40.7, -74.0, -4, 2000, 6, 21},
-                                           PeriodsDay{"SydneyJanuary", -33.87, 151.2, 11, 2024, 1, 26},
-                                           PeriodsDay{"GreenwichFullMoon", 51.5, 0, 0, 2024, 3, 25}));
+INSTANTIATE_TEST_SUITE_P(
+    Days, TrayFishingTimes,
+    ::testing::Values(biteclock::PlaceDay{"NewYorkMidsummer", 40.7, -74.0, -4, 2000, 6, 21},
+                      biteclock::PlaceDay{"SydneyJanuary", -33.87, 151.2, 11, 2024, 1, 26},
+                      biteclock::PlaceDay{"GreenwichFullMoon", 51.5, 0, 0, 2024, 3, 25}));
 
 TrayToday greenwichToday() {
     biteclock::AlmanacDay tray(biteclock::AlmanacFlavour::Tray);
@@ -136,17 +117,22 @@ TrayToday greenwichToday() {
     return computeTrayToday(tray, biteclock::dateSerial(2024, 3, 25));
 }
 
+/// Every control of the window has an accessible name, none the same as another's.
+void expectEachControlNamedOnce(QWidget& window, int controlCount) {
+    const QList<AccessibleControl> controls = accessibleControls(&window);
+    EXPECT_EQ(controls.size(), controlCount);
+    const NamingFaults faults = namingFaults(controls);
+    EXPECT_EQ(faults.unnamed, QStringList());
+    EXPECT_EQ(faults.repeated, QStringList());
+}
+
 TEST(TrayWindowNames, EveryControlOfTheDataWindowHasItsOwnAccessibleName) {
     trayTestApplication();
     TrayDataWindow window;
     window.showToday(greenwichToday(), QStringLiteral("25 March 2024"));
-    const QList<AccessibleControl> controls = accessibleControls(&window);
     // Ten times and values, two pictures, the new or full moon and the grade, the notice shown while
     // no place is stored, three boxes and two buttons.
-    EXPECT_EQ(controls.size(), 20);
-    const NamingFaults faults = namingFaults(controls);
-    EXPECT_EQ(faults.unnamed, QStringList());
-    EXPECT_EQ(faults.repeated, QStringList());
+    expectEachControlNamedOnce(window, 20);
     // The two "Rise:" captions name nothing: the fields say which rise they show.
     EXPECT_EQ(accessibleNameOf(window.findChild<QLineEdit*>(QStringLiteral("Text2"))),
               QStringLiteral("Moonrise"));
@@ -170,13 +156,9 @@ TEST(TrayWindowNames, EveryControlOfTheAlarmWindowHasItsOwnAccessibleName) {
     day.ratingColour = "65280";
     day.ratingIconId = 201;
     window.showView(alarmViewFor(day, 104));
-    const QList<AccessibleControl> controls = accessibleControls(&window);
     // The title, the heading, the count and its word, the date, the grade, two pictures, the box and
     // three buttons.
-    EXPECT_EQ(controls.size(), 12);
-    const NamingFaults faults = namingFaults(controls);
-    EXPECT_EQ(faults.unnamed, QStringList());
-    EXPECT_EQ(faults.repeated, QStringList());
+    expectEachControlNamedOnce(window, 12);
     EXPECT_EQ(accessibleNameOf(window.findChild<QLabel*>(QStringLiteral("count"))),
               QStringLiteral("Fishing time in: 3 Days"));
 

@@ -1,22 +1,20 @@
 // The companion's day in its own offset when the computer's zone has daylight saving.
 #include "qt_time_zone_source.h"
-#include "recording_services.h"
-#include "recording_tray_backend.h"
-#include "settings_store.h"
-#include "tray_companion.h"
-#include "tray_test_environment.h"
+#include "tray_window_fixture.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
-#include <memory>
 #include <tuple>
 
 namespace {
 
-class TrayZoneTest : public ::testing::Test {
+class TrayZoneTest : public ::testing::Test, protected TrayWindowFixture {
 protected:
+    // The "gmt" stored in winter; the companion starts on a summer day.
+    TrayZoneTest()
+        : TrayWindowFixture(QDate(2027, 7, 4)) {}
+
     void SetUp() override {
-        trayTestApplication();
         for (const auto& [key, value] : {std::pair{"latdeg", " 40"},
                                          {"latmin", " 42"},
                                          {"NorS", "N"},
@@ -26,23 +24,12 @@ protected:
                                          {"gmt", "-5"},
                                          {"showmoon", "1"},
                                          {"showfish", "1"}}) {
-            store.write(SettingsStore::kShared, SettingsStore::kSettings, QString::fromLatin1(key),
-                        QString::fromLatin1(value));
+            set(key, QString::fromLatin1(value));
         }
     }
 
     const TrayToday& startOn(const biteclock::TimeZoneSource* computer) {
-        companion = std::make_unique<TrayCompanion>(TrayServices{store,
-                                                                 clock,
-                                                                 backend,
-                                                                 messages,
-                                                                 launcher,
-                                                                 help,
-                                                                 env.path(QStringLiteral("bin")),
-                                                                 {},
-                                                                 0,
-                                                                 computer});
-        companion->start();
+        start(QString(), computer);
         return companion->today();
     }
 
@@ -58,15 +45,6 @@ protected:
                           f.Text8, f.Label14, t.moonPictureId, t.dayRating);
     }
 
-    TrayTestEnvironment env;
-    SettingsStore store;
-    // The "gmt" stored in winter; the companion starts on a summer day.
-    FixedClock clock{QDate(2027, 7, 4)};
-    RecordingTrayBackend backend;
-    RecordingMessageService messages;
-    RecordingProcessLauncher launcher;
-    RecordingHelpService help;
-    std::unique_ptr<TrayCompanion> companion;
     QtTimeZoneSource newYork{QTimeZone("America/New_York"),
                              QDateTime(QDate(2026, 12, 9), QTime(17, 0), Qt::UTC)};
 };
@@ -81,21 +59,16 @@ TEST_F(TrayZoneTest, TodayTakesItsOwnOffsetInTheComputersZone) {
 
 TEST_F(TrayZoneTest, CustomTheUntickedBoxOrNoZoneKeepTheStoredOffset) {
     EXPECT_EQ(fields(startOn(nullptr)), fields(aloneAt(-5)));
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("daylight"),
-                QStringLiteral("0"));
+    set("daylight", QStringLiteral("0"));
     EXPECT_EQ(fields(startOn(&newYork)), fields(aloneAt(-5)));
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("daylight"),
-                QStringLiteral("1"));
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("custom"),
-                QStringLiteral("True"));
+    set("daylight", QStringLiteral("1"));
+    set("custom", QStringLiteral("True"));
     EXPECT_EQ(fields(startOn(&newYork)), fields(aloneAt(-5)));
 }
 
 TEST_F(TrayZoneTest, APlacesOwnZoneWinsOverTheComputers) {
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("tz"),
-                QStringLiteral("America/Chicago"));
+    set("tz", QStringLiteral("America/Chicago"));
     EXPECT_EQ(fields(startOn(&newYork)), fields(aloneAt(-5))); // Chicago's summer offset
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("tz"),
-                QStringLiteral("Nowhere/Atlantis"));
+    set("tz", QStringLiteral("Nowhere/Atlantis"));
     EXPECT_EQ(fields(startOn(&newYork)), fields(aloneAt(-5))) << "unknown: the stored offset";
 }
