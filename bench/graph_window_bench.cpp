@@ -32,8 +32,6 @@ struct Desk : MainWindowDesk {
 
     biteclock::FixedTimeZoneSource zones{biteclock::TimeZoneInfo{}};
 };
-biteclock::FixedTimeZoneSource zones{biteclock::TimeZoneInfo{}};
-};
 
 void dateStep(benchmark::State& state, int chartStyle) {
     Desk desk;

@@ -30,9 +30,6 @@ struct Desk : MainWindowDesk {
     QtTimeZoneSource newYork{QTimeZone("America/New_York"),
                              QDateTime(QDate(2000, 3, 15), QTime(17, 0), Qt::UTC)};
 };
-biteclock::FixedTimeZoneSource zones{easternZone()};
-QtTimeZoneSource newYork{QTimeZone("America/New_York"), QDateTime(QDate(2000, 3, 15), QTime(17, 0), Qt::UTC)};
-};
 
 long residentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
