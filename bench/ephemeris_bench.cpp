@@ -14,32 +14,29 @@ namespace {
 
 const Observer kNewYork = observerFromDegrees(40.7, -74.0, -4);
 
-void BM_SunDay(benchmark::State& state) {
+// Times one computation of the Sun's day, stepping the date by one day and by 29 days in turn.
+template <typename Compute> void runOverSunDays(benchmark::State& state, Compute compute) {
     DateSerial d = dateSerial(2000, 1, 1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(computeSunDay(calendarDate(d), kNewYork));
+        benchmark::DoNotOptimize(compute(calendarDate(d), kNewYork));
         d = d % 2 == 0 ? d + 1 : d + 29;
     }
+}
+
+void BM_SunDay(benchmark::State& state) {
+    runOverSunDays(state, &computeSunDay);
 }
 BENCHMARK(BM_SunDay);
 
 // Civil, nautical and astronomical dawn and dusk of one day: three scans like the one above.
 void BM_TwilightDay(benchmark::State& state) {
-    DateSerial d = dateSerial(2000, 1, 1);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(computeTwilightDay(calendarDate(d), kNewYork));
-        d = d % 2 == 0 ? d + 1 : d + 29;
-    }
+    runOverSunDays(state, &computeTwilightDay);
 }
 BENCHMARK(BM_TwilightDay);
 
 // Sunrise, sunset and the three twilights of one day from one sampling of the Sun's day.
 void BM_SunAndTwilightDay(benchmark::State& state) {
-    DateSerial d = dateSerial(2000, 1, 1);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(computeSunAndTwilightDay(calendarDate(d), kNewYork));
-        d = d % 2 == 0 ? d + 1 : d + 29;
-    }
+    runOverSunDays(state, &computeSunAndTwilightDay);
 }
 BENCHMARK(BM_SunAndTwilightDay);
 

@@ -1,9 +1,7 @@
 // A date step in the main window with a 60-day graph: the date change, the lunar distance and the
 // window painted again offscreen. Settings live in a temporary folder.
 #include "date_entry.h"
-#include "main_window.h"
-#include "new_york_home.h"
-#include "recording_services.h"
+#include "main_window_desk.h"
 #include "spinner.h"
 
 #include <QApplication>
@@ -18,9 +16,8 @@
 
 namespace {
 
-struct Desk {
+struct Desk : MainWindowDesk {
     Desk() {
-        storeNewYorkHome(store);
         store.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("graphday"),
                     QStringLiteral("60"));
     }
@@ -28,18 +25,11 @@ struct Desk {
     std::unique_ptr<MainWindow> open(int chartStyle) {
         store.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("graphstyle"),
                     QString::number(chartStyle));
-        auto w = std::make_unique<MainWindow>(MainWindowServices{store, messages, help, launcher, clock,
-                                                                 zones, QStringLiteral("/opt/biteclock")});
-        w->show();
+        auto w = MainWindowDesk::open(zones);
         QCoreApplication::processEvents();
         return w;
     }
 
-    SettingsStore store;
-    RecordingMessageService messages;
-    RecordingHelpService help;
-    RecordingProcessLauncher launcher;
-    FixedClock clock{QDate(2000, 3, 15)};
     biteclock::FixedTimeZoneSource zones{biteclock::TimeZoneInfo{}};
 };
 

@@ -1,8 +1,7 @@
 // The main window's speed: the daily refresh, a date step, the first painted window, and the
 // resident memory after start-up. Run offscreen with settings in a temporary folder.
 #include "date_entry.h"
-#include "main_window.h"
-#include "new_york_home.h"
+#include "main_window_desk.h"
 #include "qt_time_zone_source.h"
 #include "recording_services.h"
 #include "spinner.h"
@@ -19,25 +18,14 @@
 
 namespace {
 
-struct Desk {
-    Desk() { storeNewYorkHome(store); }
-
+struct Desk : MainWindowDesk {
     /// With `inNewYork` the computer's zone is New York's with its rules, so that every date takes
     /// its own offset; otherwise a stand-in that knows today's offset only (one offset for all).
     std::unique_ptr<MainWindow> open(bool inNewYork = false) {
-        const biteclock::TimeZoneSource& computer =
-            inNewYork ? static_cast<const biteclock::TimeZoneSource&>(newYork) : zones;
-        auto w = std::make_unique<MainWindow>(MainWindowServices{store, messages, help, launcher, clock,
-                                                                 computer, QStringLiteral("/opt/biteclock")});
-        w->show();
-        return w;
+        return MainWindowDesk::open(inNewYork ? static_cast<const biteclock::TimeZoneSource&>(newYork)
+                                              : zones);
     }
 
-    SettingsStore store;
-    RecordingMessageService messages;
-    RecordingHelpService help;
-    RecordingProcessLauncher launcher;
-    FixedClock clock{QDate(2000, 3, 15)};
     biteclock::FixedTimeZoneSource zones{easternZone()};
     QtTimeZoneSource newYork{QTimeZone("America/New_York"),
                              QDateTime(QDate(2000, 3, 15), QTime(17, 0), Qt::UTC)};

@@ -6,6 +6,8 @@
 #include "number_print.h"
 #include "page_writer.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kTitlePoints = 20;
@@ -22,6 +24,18 @@ constexpr int kLocationPoints = 8;
 constexpr int kRatingColumn = 12;
 constexpr int kDaysInWeek = 7;
 constexpr int kWeekRows = 6;
+
+// One line of the legend: the rating's stars and name, the location or program line between (when
+// there is one) and a symbol of the day cells with its explanation.
+struct LegendRow {
+    QString stars;
+    int starPoints = 0;
+    QString rating;
+    std::optional<int> middleColumn;
+    QString middle;
+    QString symbol;
+    QString explanation;
+};
 
 // Offsets in twips from the print position after a cell's day number.
 constexpr QPointF kCircleCentre(780, 200);
@@ -230,51 +244,30 @@ void CalendarPage::legend() {
     w.writeLine(QStringLiteral("Data Legend:"));
     w.endLine();
 
-    w.setFontSize(kLegendPoints);
-    w.write(QStringLiteral("  "));
-    w.tabTo(kRatingColumn);
-    w.write(QStringLiteral("=   Poor"));
-    w.tabTo(layout_.legendSymbol);
-    w.write(QStringLiteral("Maj"));
-    w.tabTo(layout_.legendExplanation);
-    w.writeLine(QStringLiteral("=   Major Fishing Time"));
-
-    w.setFontSize(kLegendSymbolPoints);
-    w.write(QStringLiteral("  *"));
-    w.setFontSize(kLegendPoints);
-    w.tabTo(kRatingColumn);
-    w.write(QStringLiteral("=   Fair"));
-    w.setFontSize(kLocationPoints);
-    w.tabTo(place.customZone() ? layout_.customLocation : layout_.location);
-    w.write(place.line());
-    w.setFontSize(kLegendPoints);
-    w.tabTo(layout_.legendSymbol);
-    w.write(QStringLiteral("Min"));
-    w.tabTo(layout_.legendExplanation);
-    w.writeLine(QStringLiteral("=   Minor Fishing Time"));
-
-    w.setFontSize(kLegendSymbolPoints);
-    w.write(QStringLiteral("  **"));
-    w.setFontSize(kLegendPoints);
-    w.tabTo(kRatingColumn);
-    w.write(QStringLiteral("=   Good"));
-    w.setFontSize(kLocationPoints);
-    w.tabTo(layout_.programLine);
-    w.write(kProgramLine);
-    w.setFontSize(kLegendPoints);
-    w.tabTo(layout_.legendSymbol);
-    w.write(QStringLiteral("S Rise/Set"));
-    w.tabTo(layout_.legendExplanation);
-    w.writeLine(QStringLiteral("=   Sunrise & Sunset"));
-
-    w.setFontSize(kLegendSymbolPoints);
-    w.write(QStringLiteral("  ***"));
-    w.setFontSize(kLegendPoints);
-    w.tabTo(kRatingColumn);
-    w.write(QStringLiteral("=   Excellent"));
-    w.setFontSize(kLegendPoints);
-    w.tabTo(layout_.legendSymbol);
-    w.write(QStringLiteral("M Rise/Set"));
-    w.tabTo(layout_.legendExplanation);
-    w.writeLine(QStringLiteral("=   Moonrise & Moonset"));
+    const auto writeRow = [&w, this](const LegendRow& row) {
+        w.setFontSize(row.starPoints);
+        w.write(row.stars);
+        w.setFontSize(kLegendPoints);
+        w.tabTo(kRatingColumn);
+        w.write(row.rating);
+        if (row.middleColumn) {
+            w.setFontSize(kLocationPoints);
+            w.tabTo(*row.middleColumn);
+            w.write(row.middle);
+        }
+        w.setFontSize(kLegendPoints);
+        w.tabTo(layout_.legendSymbol);
+        w.write(row.symbol);
+        w.tabTo(layout_.legendExplanation);
+        w.writeLine(row.explanation);
+    };
+    writeRow({QStringLiteral("  "), kLegendPoints, QStringLiteral("=   Poor"), std::nullopt, QString(),
+              QStringLiteral("Maj"), QStringLiteral("=   Major Fishing Time")});
+    writeRow({QStringLiteral("  *"), kLegendSymbolPoints, QStringLiteral("=   Fair"),
+              place.customZone() ? layout_.customLocation : layout_.location, place.line(),
+              QStringLiteral("Min"), QStringLiteral("=   Minor Fishing Time")});
+    writeRow({QStringLiteral("  **"), kLegendSymbolPoints, QStringLiteral("=   Good"), layout_.programLine,
+              kProgramLine, QStringLiteral("S Rise/Set"), QStringLiteral("=   Sunrise & Sunset")});
+    writeRow({QStringLiteral("  ***"), kLegendSymbolPoints, QStringLiteral("=   Excellent"), std::nullopt,
+              QString(), QStringLiteral("M Rise/Set"), QStringLiteral("=   Moonrise & Moonset")});
 }

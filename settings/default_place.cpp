@@ -3,15 +3,14 @@
 #include "shared_settings.h"
 
 biteclock::ObserverLocation defaultPlace() {
-    biteclock::ObserverLocation place;
-    place.latitudeDegrees = 0;
-    place.latitudeMinutes = 0;
-    place.northOrSouth = "N";
-    place.longitudeDegrees = 0;
-    place.longitudeMinutes = 0;
-    place.westOrEast = "W";
-    place.gmtHours = 13;
-    return place;
+    return {.name = {},
+            .latitudeDegrees = 0,
+            .latitudeMinutes = 0,
+            .northOrSouth = "N",
+            .longitudeDegrees = 0,
+            .longitudeMinutes = 0,
+            .westOrEast = "W",
+            .gmtHours = 13};
 }
 
 bool placeIsSet(SettingsStore& store) {

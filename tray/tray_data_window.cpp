@@ -30,6 +30,12 @@ QColor textColourOn(const QColor& background) {
     return background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+// A caption in the first column of the grid's `row` and its field beside it.
+void addLabelledField(QGridLayout* grid, int row, const QString& caption, QWidget* field) {
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    grid->addWidget(field, row, 1);
+}
+
 } // namespace
 
 QLineEdit* TrayDataWindow::field(const QString& name, const QString& accessibleName) {
@@ -105,12 +111,9 @@ QGroupBox* TrayDataWindow::buildMoonBox() {
     phaseCaption_->setAccessibleName(kPhaseCaptionName);
     phaseCaption_->hide();
     auto* moonGrid = new QGridLayout(moonBox);
-    moonGrid->addWidget(new QLabel(QStringLiteral("Rise:"), moonBox), 0, 0);
-    moonGrid->addWidget(moonrise_, 0, 1);
-    moonGrid->addWidget(new QLabel(QStringLiteral("Set:"), moonBox), 1, 0);
-    moonGrid->addWidget(moonset_, 1, 1);
-    moonGrid->addWidget(new QLabel(QStringLiteral("Age:"), moonBox), 2, 0);
-    moonGrid->addWidget(moonAge_, 2, 1);
+    addLabelledField(moonGrid, 0, QStringLiteral("Rise:"), moonrise_);
+    addLabelledField(moonGrid, 1, QStringLiteral("Set:"), moonset_);
+    addLabelledField(moonGrid, 2, QStringLiteral("Age:"), moonAge_);
     moonGrid->addWidget(new QLabel(QStringLiteral("Days"), moonBox), 2, 2);
     moonGrid->addWidget(moonPicture_, 0, 2, 2, 1, Qt::AlignCenter);
     moonGrid->addWidget(phaseCaption_, 3, 0, 1, 3);
@@ -124,12 +127,9 @@ QGroupBox* TrayDataWindow::buildSunBox() {
     sunset_ = field(QStringLiteral("sunset"), QStringLiteral("Sunset"));
     dayLength_ = field(QStringLiteral("dayLength"), QStringLiteral("Length of day in hours and minutes"));
     auto* sunGrid = new QGridLayout(sunBox);
-    sunGrid->addWidget(new QLabel(QStringLiteral("Rise:"), sunBox), 0, 0);
-    sunGrid->addWidget(sunrise_, 0, 1);
-    sunGrid->addWidget(new QLabel(QStringLiteral("Set:"), sunBox), 1, 0);
-    sunGrid->addWidget(sunset_, 1, 1);
-    sunGrid->addWidget(new QLabel(QStringLiteral("Length:"), sunBox), 2, 0);
-    sunGrid->addWidget(dayLength_, 2, 1);
+    addLabelledField(sunGrid, 0, QStringLiteral("Rise:"), sunrise_);
+    addLabelledField(sunGrid, 1, QStringLiteral("Set:"), sunset_);
+    addLabelledField(sunGrid, 2, QStringLiteral("Length:"), dayLength_);
     sunGrid->addWidget(new QLabel(QStringLiteral("Hrs  :  Min"), sunBox), 2, 2);
     addTip(sunBox, QStringLiteral("Todays Sun rise, set and length of day."));
     return sunBox;
@@ -162,11 +162,9 @@ QGroupBox* TrayDataWindow::buildTimesBox() {
     timesGrid->addWidget(minorHeading, 0, 2, Qt::AlignCenter);
     // The main window's pairing: the set minor stands with the Moon above, the rise minor with the
     // Moon below.
-    timesGrid->addWidget(new QLabel(QStringLiteral("Moon Above"), timesBox), 1, 0);
-    timesGrid->addWidget(upperMajor_, 1, 1);
+    addLabelledField(timesGrid, 1, QStringLiteral("Moon Above"), upperMajor_);
     timesGrid->addWidget(setMinor_, 1, 2);
-    timesGrid->addWidget(new QLabel(QStringLiteral("Moon Below"), timesBox), 2, 0);
-    timesGrid->addWidget(lowerMajor_, 2, 1);
+    addLabelledField(timesGrid, 2, QStringLiteral("Moon Below"), lowerMajor_);
     timesGrid->addWidget(riseMinor_, 2, 2);
     for (QWidget* w : {static_cast<QWidget*>(majorHeading), static_cast<QWidget*>(upperMajor_),
                        static_cast<QWidget*>(lowerMajor_)}) {

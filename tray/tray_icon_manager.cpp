@@ -15,24 +15,30 @@ void TrayIconManager::setPictures(int moonPictureId, int fishPictureId) {
     fishPictureId_ = fishPictureId;
 }
 
-void TrayIconManager::ItemAdd(const QString& tip) {
-    if (moonShown_) {
-        backend_.setPicture(TrayIconKind::Moon, moonPictureId_);
-        backend_.setTip(TrayIconKind::Moon, trayTipText(tip));
+void TrayIconManager::show(TrayIconKind kind, int pictureId, const QString& tip, bool& shown) {
+    if (shown) {
+        backend_.setPicture(kind, pictureId);
+        backend_.setTip(kind, trayTipText(tip));
         return;
     }
-    backend_.add(TrayIconKind::Moon, moonPictureId_, trayTipText(tip));
-    moonShown_ = true;
+    backend_.add(kind, pictureId, trayTipText(tip));
+    shown = true;
+}
+
+void TrayIconManager::remove(TrayIconKind kind, bool& shown) {
+    if (!shown) {
+        return;
+    }
+    backend_.remove(kind);
+    shown = false;
+}
+
+void TrayIconManager::ItemAdd(const QString& tip) {
+    show(TrayIconKind::Moon, moonPictureId_, tip, moonShown_);
 }
 
 void TrayIconManager::Itemaddfish(const QString& tip) {
-    if (fishShown_) {
-        backend_.setPicture(TrayIconKind::Fish, fishPictureId_);
-        backend_.setTip(TrayIconKind::Fish, trayTipText(tip));
-        return;
-    }
-    backend_.add(TrayIconKind::Fish, fishPictureId_, trayTipText(tip));
-    fishShown_ = true;
+    show(TrayIconKind::Fish, fishPictureId_, tip, fishShown_);
 }
 
 void TrayIconManager::ItemSetToolTipText(const QString& tip) {
@@ -42,17 +48,9 @@ void TrayIconManager::ItemSetToolTipText(const QString& tip) {
 }
 
 void TrayIconManager::ItemDelete() {
-    if (!moonShown_) {
-        return;
-    }
-    backend_.remove(TrayIconKind::Moon);
-    moonShown_ = false;
+    remove(TrayIconKind::Moon, moonShown_);
 }
 
 void TrayIconManager::ItemDeletefish() {
-    if (!fishShown_) {
-        return;
-    }
-    backend_.remove(TrayIconKind::Fish);
-    fishShown_ = false;
+    remove(TrayIconKind::Fish, fishShown_);
 }

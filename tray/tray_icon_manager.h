@@ -38,6 +38,11 @@ public:
     bool fishShown() const { return fishShown_; }
 
 private:
+    /// Puts up the icon of `kind`, or brings its picture and tip up to date when `shown`.
+    void show(TrayIconKind kind, int pictureId, const QString& tip, bool& shown);
+    /// Takes down the icon of `kind` when `shown`.
+    void remove(TrayIconKind kind, bool& shown);
+
     TrayIconBackend& backend_;
     int moonPictureId_ = 100;
     int fishPictureId_ = 204;

@@ -5,15 +5,20 @@
 
 namespace {
 
-/// The folder under apps/ of the build tree that builds the program.
-QString buildFolderName(Program program) {
+/// The program's file name and the folder under apps/ of the build tree that builds it.
+struct ProgramNames {
+    QString fileName;
+    QString buildFolder;
+};
+
+ProgramNames namesOf(Program program) {
     switch (program) {
     case Program::Biteclock:
-        return QStringLiteral("biteclock");
+        return {QStringLiteral("Biteclock"), QStringLiteral("biteclock")};
     case Program::Bitetray:
-        return QStringLiteral("tray");
+        return {QStringLiteral("Bitetray"), QStringLiteral("tray")};
     case Program::Cli:
-        return QStringLiteral("cli");
+        return {QStringLiteral("biteclock-cli"), QStringLiteral("cli")};
     }
     return {};
 }
@@ -26,15 +31,7 @@ bool isProgram(const QString& path) {
 } // namespace
 
 QString programFileName(Program program) {
-    switch (program) {
-    case Program::Biteclock:
-        return QStringLiteral("Biteclock");
-    case Program::Bitetray:
-        return QStringLiteral("Bitetray");
-    case Program::Cli:
-        return QStringLiteral("biteclock-cli");
-    }
-    return {};
+    return namesOf(program).fileName;
 }
 
 QString siblingProgramPath(Program program, const QString& runningFolder) {
@@ -46,7 +43,7 @@ QString siblingProgramPath(Program program, const QString& runningFolder) {
     // The build tree first: an installed folder never has apps/<folder>/ beside it, and a build tree
     // never has the programs side by side.
     for (const QString& candidate :
-         {folder.filePath(QStringLiteral("../%1/%2").arg(buildFolderName(program), name)),
+         {folder.filePath(QStringLiteral("../%1/%2").arg(namesOf(program).buildFolder, name)),
           folder.filePath(name)}) {
         if (isProgram(candidate)) {
             return QDir::cleanPath(candidate);

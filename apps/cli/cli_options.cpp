@@ -60,10 +60,7 @@ const std::array<Option<DayCommand>, 2> kDayOptions{{
      [](OptionReader& reader, Text option, Text v, DayCommand& day) {
          day.date = readDate(reader, option, v);
      }},
-    {{.name = "--format", .value = "text|json|csv"},
-     [](OptionReader& reader, Text, Text v, DayCommand& day) {
-         readFormat(reader, v, FormatChoice::TextJsonCsv, day.format);
-     }},
+    formatOption<FormatChoice::TextJsonCsv, DayCommand>(),
 }};
 
 const CommandOptions<DayCommand> kDay{
@@ -95,10 +92,7 @@ const std::array<Option<TableState>, 2> kTableOptions{{
              reader.fail("--year: expected a year from 1901 to 2200, got " + quoted(v));
          }
      }},
-    {{.name = "--format", .value = "text|json|csv"},
-     [](OptionReader& reader, Text, Text v, TableState& s) {
-         readFormat(reader, v, FormatChoice::TextJsonCsv, s.command.format);
-     }},
+    formatOption<FormatChoice::TextJsonCsv, TableState>(),
 }};
 
 const CommandOptions<TableState> kTable{
@@ -161,11 +155,7 @@ const std::array<Option<CalendarState>, 4> kCalendarOptions{{
     {{.name = "--month", .value = "YYYY-MM", .required = true}, &readMonth},
     {{.name = "--output", .alias = "-o", .value = "FILE.pdf", .required = true},
      [](OptionReader& reader, Text option, Text v, CalendarState& s) {
-         if (isFilled(v)) {
-             s.output = v;
-         } else {
-             reader.fail(option + ": expected the name of the PDF file to write");
-         }
+         readFilled(reader, option, v, "expected the name of the PDF file to write", s.output);
      }},
     {{.name = "--paper", .value = "a4|letter"}, &readPaper},
     {{.name = "--with", .value = kWithValue}, &readBoxes},
@@ -208,10 +198,7 @@ struct PlacesState {
 };
 
 const std::array<Option<PlacesState>, 1> kPlacesOptions{{
-    {{.name = "--format", .value = "text|json"},
-     [](OptionReader& reader, Text, Text v, PlacesState& s) {
-         readFormat(reader, v, FormatChoice::TextJson, s.command.format);
-     }},
+    formatOption<FormatChoice::TextJson, PlacesState>(),
 }};
 
 const CommandOptions<PlacesState> kPlaces{

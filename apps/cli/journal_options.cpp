@@ -16,12 +16,9 @@ struct JournalState {
 };
 
 Option<JournalState> folderOption() {
-    return {{.name = "--folder", .value = "DIR"}, [](OptionReader& reader, Text, Text v, JournalState& s) {
-                if (isFilled(v)) {
-                    s.command.folder = v;
-                } else {
-                    reader.fail("--folder: expected the journal folder");
-                }
+    return {{.name = "--folder", .value = "DIR"},
+            [](OptionReader& reader, Text option, Text v, JournalState& s) {
+                readFilled(reader, option, v, "expected the journal folder", s.command.folder);
             }};
 }
 
@@ -30,31 +27,22 @@ LocationOptions& journalLocation(JournalState& s) {
 }
 
 const std::array<Option<JournalState>, 2> kListOptions{{
-    {{.name = "--format", .value = "text|json|csv"},
-     [](OptionReader& reader, Text, Text v, JournalState& s) {
-         readFormat(reader, v, FormatChoice::TextJsonCsv, s.command.format);
-     }},
+    formatOption<FormatChoice::TextJsonCsv, JournalState>(),
     folderOption(),
 }};
 
 const std::array<Option<JournalState>, 3> kExportOptions{{
     {{.name = "--output", .alias = "-o", .value = "FILE.csv|-", .required = true},
      [](OptionReader& reader, Text option, Text v, JournalState& s) {
-         if (isFilled(v)) {
-             s.output = v;
-         } else {
-             reader.fail(option + ": expected the name of the CSV file to write, or - for standard output");
-         }
+         readFilled(reader, option, v, "expected the name of the CSV file to write, or - for standard output",
+                    s.output);
      }},
     {{.name = "--raw-csv"}, [](OptionReader&, Text, Text, JournalState& s) { s.command.rawCsv = true; }},
     folderOption(),
 }};
 
 const std::array<Option<JournalState>, 2> kStatsOptions{{
-    {{.name = "--format", .value = "text|json"},
-     [](OptionReader& reader, Text, Text v, JournalState& s) {
-         readFormat(reader, v, FormatChoice::TextJson, s.command.format);
-     }},
+    formatOption<FormatChoice::TextJson, JournalState>(),
     folderOption(),
 }};
 

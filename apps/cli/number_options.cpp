@@ -36,18 +36,25 @@ bool isPlainNumber(std::string_view text, bool signAllowed, bool fractionAllowed
     return i == text.size();
 }
 
+// A plain number's whole text as a `Number`, its leading '+' aside; none when it does not fit.
+template <typename Number, typename... Format>
+std::optional<Number> fromChars(std::string_view text, Format... format) {
+    const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
+    const char* end = digits.data() + digits.size();
+    Number value{};
+    const auto result = std::from_chars(digits.data(), end, value, format...);
+    if (result.ec != std::errc{} || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<double> readNumber(std::string_view text, bool signAllowed) {
     if (!isPlainNumber(text, signAllowed, true)) {
         return std::nullopt;
     }
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (*begin == '+') {
-        ++begin;
-    }
-    double value = 0;
-    const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
+    const auto value = fromChars<double>(text, std::chars_format::fixed);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;
@@ -65,17 +72,7 @@ std::optional<int> readWhole(std::string_view text, bool signAllowed) {
     if (!isPlainNumber(text, signAllowed, false)) {
         return std::nullopt;
     }
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (*begin == '+') {
-        ++begin;
-    }
-    int value = 0;
-    const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc{} || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
+    return fromChars<int>(text);
 }
 
 } // namespace

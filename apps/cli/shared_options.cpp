@@ -79,33 +79,22 @@ const std::array<LocationOption, 7> kLocationOptions{{
        .value = "ZONE",
        .help = "a time zone instead of --gmt: an IANA name (America/New_York) or local, the\n"
                "computer's zone; each date is computed in its own offset (below)"},
-      [](Reader& reader, Text, Text v, LocationOptions& location) {
-          if (isFilled(v)) {
-              location.zoneName = v;
-          } else {
-              reader.fail("--tz: expected a time zone name such as America/New_York, or local");
-          }
+      [](Reader& reader, Text option, Text v, LocationOptions& location) {
+          readFilled(reader, option, v, "expected a time zone name such as America/New_York, or local",
+                     location.zoneName);
       }},
      true},
     {{{.name = "--place",
        .value = "NAME",
        .help = "the best match of \"places NAME\": its coordinates and zone (instead of --lat,\n"
                "--lon, --gmt, --tz and --location)"},
-      [](Reader& reader, Text, Text v, LocationOptions& location) {
-          if (isFilled(v, " \t,")) {
-              location.placeQuery = v;
-          } else {
-              reader.fail("--place: expected the name of a town");
-          }
+      [](Reader& reader, Text option, Text v, LocationOptions& location) {
+          readFilled(reader, option, v, "expected the name of a town", location.placeQuery, " \t,");
       }},
      true},
     {{{.name = "--location", .value = "NAME", .help = "a location saved in Biteclock"},
-      [](Reader& reader, Text, Text v, LocationOptions& location) {
-          if (isFilled(v)) {
-              location.locationName = v;
-          } else {
-              reader.fail("--location: expected the name of a saved location");
-          }
+      [](Reader& reader, Text option, Text v, LocationOptions& location) {
+          readFilled(reader, option, v, "expected the name of a saved location", location.locationName);
       }},
      false},
     {{{.name = "--south", .help = "show the Moon pictures as seen from the southern hemisphere"},

@@ -89,10 +89,7 @@ struct RangeState {
 const std::array<Option<RangeState>, 4> kRangeOptions{{
     fromOption<RangeState>(),
     daysOption<RangeState>(),
-    {{.name = "--format", .value = "json|csv"},
-     [](OptionReader& reader, Text, Text v, RangeState& s) {
-         readFormat(reader, v, FormatChoice::JsonCsv, s.command.format);
-     }},
+    formatOption<FormatChoice::JsonCsv, RangeState>(),
     jobsOption<RangeState>(),
 }};
 
@@ -150,12 +147,9 @@ const std::array<Option<IcalState>, 6> kIcalOptions{{
      }},
     {{.name = "--output", .alias = "-o", .value = "FILE.ics|-"},
      [](OptionReader& reader, Text option, Text v, IcalState& s) {
-         if (isFilled(v)) {
-             s.command.output = v;
-         } else {
-             reader.fail(option +
-                         ": expected the name of the .ics file to write, or - for the standard output");
-         }
+         readFilled(reader, option, v,
+                    "expected the name of the .ics file to write, or - for the standard output",
+                    s.command.output);
      }},
     jobsOption<IcalState>(),
 }};
