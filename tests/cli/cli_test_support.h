@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli_app.h"
+#include "observer_place.h"
 
 #include <optional>
 #include <sstream>
@@ -33,15 +34,7 @@ inline CliEnvironment fixedEnvironment() {
             return std::nullopt;
         }
         StoredPlace p;
-        ObserverLocation& l = p.location;
-        l.name = name;
-        l.latitudeDegrees = 33;
-        l.latitudeMinutes = 52;
-        l.northOrSouth = "S";
-        l.longitudeDegrees = 151;
-        l.longitudeMinutes = 12;
-        l.westOrEast = "E";
-        l.gmtHours = 11;
+        p.location = observerPlace({33, 52, "S", 151, 12, "E", 11}, name);
         p.zoneName = "Custom";
         p.file = "/home/ann/.config/Biteclock/Biteclock.ini";
         return p;

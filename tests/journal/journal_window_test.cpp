@@ -1,5 +1,6 @@
 // The journal window: opening, stepping, saving, the trip's Moon, and damaged or unwritable files.
 #include "file_size_limit.h"
+#include "journal_trip.h"
 #include "journal_window_fixture.h"
 #include "moon_phase.h"
 #include "spinner.h"
@@ -108,20 +109,9 @@ TEST_F(JournalWindowTest, SavedEntryIsTheExpectedThirteenLines) {
     type("Text10", "174 45E");
     type("Text11", "10:00am - 11:15am");
     click("Command1");
-    const QByteArray expected = "\"Date:\",\"12\",\"3\",\"1999\"\r\n"
-                                "\"Notes:\",\"Snapper\r\noff the \"\"point\"\"\"\r\n"
-                                "\"Temperature:\",\"18\xB0"
-                                "C\"\r\n"
-                                "\"Trip Time:\",\"4 hrs\"\r\n"
-                                "\"Tide Type:\",\"Spring\"\r\n"
-                                "\"Wind Strength:\",\"2\"\r\n"
-                                "\"Quantity of Fish:\",\"5\"\r\n"
-                                "\"Wind:\",\"North East\"\r\n"
-                                "\"Tide:\",\"Rising 2/3\"\r\n"
-                                "\"Catch:\",\"Good\"\r\n"
-                                "\"G.P.S mark or location:\",\"36 50S\"\r\n"
-                                "\"G.P.S mark or location:\",\"174 45E\"\r\n"
-                                "\"Best Time:\",\"10:00am - 11:15am\"\r\n";
+    const QByteArray expected =
+        QByteArray::fromStdString(sampleTripFile("Snapper\r\noff the \"\"point\"\"", "18\xB0"
+                                                                                     "C"));
     EXPECT_EQ(contents(filePath(1)), expected);
 
     form.reset();
@@ -430,6 +420,7 @@ TEST_F(JournalWindowTest, FailedSaveKeepsTheTypedEntryAndTheOldFile) {
     EXPECT_EQ(JournalStore(folder).read(1).entry.day, "13");
 }
 
+// A failed save keeps its message box, and says nothing in the status line.
 TEST_F(JournalWindowTest, FolderThatCannotBeCreatedIsNamed) {
     writeBytes(temp.path() + QStringLiteral("/blocker"), "x");
     folder = temp.path() + QStringLiteral("/blocker/journal");
@@ -440,6 +431,7 @@ TEST_F(JournalWindowTest, FolderThatCannotBeCreatedIsNamed) {
     EXPECT_EQ(messages.messages[0].title, QStringLiteral("Entry Not Saved"));
     EXPECT_TRUE(messages.messages[0].text.contains(folder));
     EXPECT_EQ(control<QPlainTextEdit>("Text200")->toPlainText(), QStringLiteral("kept"));
+    EXPECT_EQ(control<QLabel>("statusLine")->text(), QString());
 }
 
 TEST_F(JournalWindowTest, SavingOverAnotherStoredTripAsksFirst) {

@@ -4,6 +4,7 @@
 #include "settings_fixture.h"
 #include "shared_settings.h"
 #include "stored_location.h"
+#include "typed_place.h"
 
 namespace {
 
@@ -145,15 +146,9 @@ TEST_F(StoredLocationTest, CurrentLocationOfAnEmptyStore) {
 }
 
 TEST_F(StoredLocationTest, CurrentLocationReadsTheFieldTexts) {
-    SharedSettings s(store);
-    s.setCurrentLocation(QStringLiteral("Lake Erie"));
-    s.setLatitudeDegrees(QStringLiteral(" 41"));
-    s.setLatitudeMinutes(QStringLiteral(" 30"));
-    s.setNorthOrSouth(QStringLiteral("N"));
-    s.setLongitudeDegrees(QStringLiteral(" 81"));
-    s.setLongitudeMinutes(QStringLiteral(" 42"));
-    s.setWestOrEast(QStringLiteral("W"));
-    s.setGmt(QStringLiteral("-5"));
+    storeTypedPlace(store, {QStringLiteral("Lake Erie"), QStringLiteral(" 41"), QStringLiteral(" 30"),
+                            QStringLiteral("N"), QStringLiteral(" 81"), QStringLiteral(" 42"),
+                            QStringLiteral("W"), QStringLiteral("-5")});
     const biteclock::ObserverLocation loc = storedCurrentLocation(store);
     EXPECT_EQ(loc.name, "Lake Erie");
     EXPECT_EQ(loc.latitudeDegrees, 41.0);
