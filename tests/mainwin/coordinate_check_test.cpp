@@ -15,6 +15,28 @@ CoordinateFields valid() {
             QStringLiteral("74"),   QStringLiteral("0"),  QStringLiteral("-5")};
 }
 
+/// The fields with one of the five numbers emptied, the hours when no number is named.
+CoordinateFields emptied(CoordinateFields f, CoordinateField field) {
+    switch (field) {
+    case CoordinateField::LatitudeDegrees:
+        f.latitudeDegrees.clear();
+        break;
+    case CoordinateField::LongitudeDegrees:
+        f.longitudeDegrees.clear();
+        break;
+    case CoordinateField::LatitudeMinutes:
+        f.latitudeMinutes.clear();
+        break;
+    case CoordinateField::LongitudeMinutes:
+        f.longitudeMinutes.clear();
+        break;
+    default:
+        f.gmt.clear();
+        break;
+    }
+    return f;
+}
+
 TEST(CoordinateCheck, AnEmptyNameStopsBeforeAnyOtherTest) {
     const CoordinateOutcome out = checkCoordinates({}, kTitle);
     EXPECT_FALSE(out.passed);
@@ -38,27 +60,7 @@ struct EmptyCase {
 class EmptyField : public ::testing::TestWithParam<EmptyCase> {};
 
 TEST_P(EmptyField, NamesTheFieldTwiceAndFocusesItFirst) {
-    CoordinateFields f = valid();
-    switch (GetParam().emptied) {
-    case CoordinateField::Gmt:
-        f.gmt.clear();
-        break;
-    case CoordinateField::LatitudeDegrees:
-        f.latitudeDegrees.clear();
-        break;
-    case CoordinateField::LongitudeDegrees:
-        f.longitudeDegrees.clear();
-        break;
-    case CoordinateField::LongitudeMinutes:
-        f.longitudeMinutes.clear();
-        break;
-    case CoordinateField::LatitudeMinutes:
-        f.latitudeMinutes.clear();
-        break;
-    case CoordinateField::Name:
-        break;
-    }
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkCoordinates(emptied(valid(), GetParam().emptied), kTitle);
     const QString name = QLatin1String(GetParam().name);
     ASSERT_EQ(out.messages.size(), 1);
     EXPECT_EQ(out.messages[0].title, QStringLiteral(" Settings Entry Is Blank"));
@@ -114,25 +116,7 @@ TEST_P(RangeTest, FirstFailureEmptiesItsFieldAndFocusesItAfterTheMessage) {
     EXPECT_EQ(out.messages[0].text, QLatin1String(c.message));
     EXPECT_EQ(out.focus, c.field);
     EXPECT_FALSE(out.focusBeforeMessages);
-    CoordinateFields expected = f;
-    switch (c.field) {
-    case CoordinateField::LatitudeDegrees:
-        expected.latitudeDegrees.clear();
-        break;
-    case CoordinateField::LongitudeDegrees:
-        expected.longitudeDegrees.clear();
-        break;
-    case CoordinateField::LatitudeMinutes:
-        expected.latitudeMinutes.clear();
-        break;
-    case CoordinateField::LongitudeMinutes:
-        expected.longitudeMinutes.clear();
-        break;
-    default:
-        expected.gmt.clear();
-        break;
-    }
-    EXPECT_EQ(out.fields, expected);
+    EXPECT_EQ(out.fields, emptied(f, c.field));
 }
 
 constexpr const char* kLat = "Latitude is greater than 89 degrees. Please re-enter latitude between 0-89";
