@@ -103,6 +103,17 @@ QString squeezed(QString text) {
     return text;
 }
 
+QJsonObject jsonObject(const std::string& out) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+}
+
+/// A line of a calendar cell, squeezed, from two fields of the day command's JSON and their labels.
+QString cellLine(const QJsonObject& day, const char* label, const char* first, const char* between,
+                 const char* second) {
+    const auto field = [&day](const char* key) { return day.value(QLatin1String(key)).toString(); };
+    return squeezed(QLatin1String(label) + field(first) + QLatin1String(between) + field(second));
+}
+
 class CliCalendarPdf : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { app_ = suiteGuiApplication(); }
@@ -152,14 +163,11 @@ TEST_F(CliCalendarPdf, MarchTwoThousandInNewYorkMatchesTheDayCommand) {
         dayArgs.insert(dayArgs.end(), place.begin(), place.end());
         const auto day = runWith(dayArgs);
         ASSERT_EQ(day.exitCode, 0) << day.err;
-        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(day.out)).object();
+        const QJsonObject o = jsonObject(day.out);
         const auto field = [&o](const char* key) { return o.value(QLatin1String(key)).toString(); };
-        const QString major = squeezed(QStringLiteral("Maj: ") + field("upper_major") +
-                                       QStringLiteral(" Maj: ") + field("lower_major"));
-        const QString minor = squeezed(QStringLiteral("Min: ") + field("set_minor") +
-                                       QStringLiteral(" Min: ") + field("rise_minor"));
-        const QString sun = squeezed(QStringLiteral("S Rise: ") + field("sunrise") +
-                                     QStringLiteral(" Set: ") + field("sunset"));
+        const QString major = cellLine(o, "Maj: ", "upper_major", " Maj: ", "lower_major");
+        const QString minor = cellLine(o, "Min: ", "set_minor", " Min: ", "rise_minor");
+        const QString sun = cellLine(o, "S Rise: ", "sunrise", " Set: ", "sunset");
         EXPECT_TRUE(flat.contains(major)) << date << " " << major.toStdString();
         EXPECT_TRUE(flat.contains(minor)) << date << " " << minor.toStdString();
         EXPECT_TRUE(flat.contains(sun)) << date << " " << sun.toStdString();
@@ -199,12 +207,9 @@ TEST_F(CliCalendarPdf, ANovemberPageWithAZoneTakesEachDaysOwnOffset) {
         const auto day = runWith({"day", "--date", date, "--format", "json", "--lat", "40:43N", "--lon",
                                   "74:00W", "--gmt", d < 7 ? "-4" : "-5"});
         ASSERT_EQ(day.exitCode, 0) << day.err;
-        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(day.out)).object();
-        const auto field = [&o](const char* key) { return o.value(QLatin1String(key)).toString(); };
-        const QString sun = squeezed(QStringLiteral("S Rise: ") + field("sunrise") +
-                                     QStringLiteral(" Set: ") + field("sunset"));
-        const QString major = squeezed(QStringLiteral("Maj: ") + field("upper_major") +
-                                       QStringLiteral(" Maj: ") + field("lower_major"));
+        const QJsonObject o = jsonObject(day.out);
+        const QString sun = cellLine(o, "S Rise: ", "sunrise", " Set: ", "sunset");
+        const QString major = cellLine(o, "Maj: ", "upper_major", " Maj: ", "lower_major");
         EXPECT_TRUE(flat.contains(sun)) << date << " " << sun.toStdString();
         EXPECT_TRUE(flat.contains(major)) << date << " " << major.toStdString();
     }

@@ -406,25 +406,24 @@ TEST_F(TripsWindowTest, FormulasAreExportedAsTextUnlessRawCsvIsTicked) {
 
     const QString path = temp.filePath(QStringLiteral("trips.csv"));
     files.answer = path;
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), guarded);
+    const auto expectExported = [&](const std::string& expected) {
+        button("exportButton")->click();
+        EXPECT_EQ(trips_test::contents(path).toStdString(), expected);
+    };
+    expectExported(guarded);
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
+    expectExported(exact);
+    expectExported(exact);
 
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_FALSE(box->isChecked());
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), guarded);
+    expectExported(guarded);
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_TRUE(box->isChecked());
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
+    expectExported(exact);
     EXPECT_EQ(files.requests.size(), 5);
     EXPECT_TRUE(messages.messages.isEmpty());
 }

@@ -190,8 +190,7 @@ TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
 TEST_F(WelcomeTest, NotesTypedInTheOpenJournalAreAskedAboutBeforeTheProgramEnds) {
     storeHome();
     MainWindow& w = openActive();
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     ASSERT_NE(journal, nullptr);
     auto* notes = journal->findChild<QPlainTextEdit*>(QStringLiteral("Text200"));
     ASSERT_NE(notes, nullptr);

@@ -79,6 +79,15 @@ protected:
         settle();
         return w;
     }
+
+    /// With "Home" current and "Reef" saved, opens the panel and picks "Reef" from its list with the mouse.
+    MainWindow& openWithReefPicked() {
+        storeHome();
+        storeReef();
+        MainWindow& w = openWithPanel();
+        chooseWithMouse(panel().Combo3, QStringLiteral("Reef"));
+        return w;
+    }
 };
 
 TEST_F(SettingsPanelUserPathTest, MenusAndListsOpenedAndClosedAreNoReturnFromAnotherWindow) {
@@ -153,10 +162,7 @@ TEST_F(SettingsPanelUserPathTest, FirstStartTypePlaceOpenEachListSaveAndOk) {
 }
 
 TEST_F(SettingsPanelUserPathTest, AChoiceWithTheMouseLoadsThePlaceAsTheKeyboardDoes) {
-    storeHome();
-    storeReef();
-    MainWindow& w = openWithPanel();
-    chooseWithMouse(panel().Combo3, QStringLiteral("Reef"));
+    MainWindow& w = openWithReefPicked();
     EXPECT_EQ(panel().Combo3->currentText(), QStringLiteral("Reef"));
     EXPECT_EQ(panel().Text30->text(), QStringLiteral(" 27"));
     EXPECT_EQ(panel().Text20->text(), QStringLiteral(" 30"));
@@ -181,10 +187,7 @@ TEST_F(SettingsPanelUserPathTest, AChoiceWithTheMouseLoadsThePlaceAsTheKeyboardD
 }
 
 TEST_F(SettingsPanelUserPathTest, PickedWithTheMouseThenCancelledNothingReachesTheStoreLater) {
-    storeHome();
-    storeReef();
-    MainWindow& w = openWithPanel();
-    chooseWithMouse(panel().Combo3, QStringLiteral("Reef"));
+    MainWindow& w = openWithReefPicked();
     QTest::mouseClick(panel().Command5, Qt::LeftButton); // Cancel
     settle();
     EXPECT_FALSE(w.settingsPanelOpen());
@@ -192,8 +195,7 @@ TEST_F(SettingsPanelUserPathTest, PickedWithTheMouseThenCancelledNothingReachesT
     EXPECT_EQ(panel().Text30->text(), QStringLiteral(" 40"));
 
     // To the journal and back: a real return from another window, which refreshes and stores.
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     ASSERT_NE(journal, nullptr);
     journal->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
@@ -217,8 +219,7 @@ TEST_F(SettingsPanelUserPathTest, ReturningFromTheJournalKeepsWhatIsTypedOnTheOp
     MainWindow& w = openWithPanel();
     type(panel().Combo3->lineEdit(), QStringLiteral("Bay"));
     type(panel().Text30, QStringLiteral("12"));
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     journal->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
     w.activateWindow();

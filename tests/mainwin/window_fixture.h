@@ -74,6 +74,12 @@ protected:
         return w;
     }
 
+    /// Opens the journal window with the main window's Journal button.
+    JournalWindow* openJournal(MainWindow& w) {
+        w.Command1->click();
+        return w.journalWindow();
+    }
+
     DateEntry& date() { return *window->dateEntry(); }
     SettingsPanel& panel() { return *window->settingsPanel(); }
 
