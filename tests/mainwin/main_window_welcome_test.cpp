@@ -314,6 +314,15 @@ protected:
                                          });
         EXPECT_EQ(named, 1) << file.toStdString();
     }
+
+    /// The application's file was set aside as one copy of the given bytes, named in the one message.
+    void expectSetAside(const QString& application, const QByteArray& bytes, QStringList& copies) {
+        copies = copiesOf(application);
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(test_files::contents(copies.front()), bytes);
+        ASSERT_EQ(messages.messages.size(), 1);
+        expectNamed(fileOf(application), copies.front());
+    }
 };
 
 TEST_F(UnreadableSettingsFilesTest, LocationNamesInLatin1AreNeitherMergedNorLostButSetAsideAndNamed) {
@@ -325,11 +334,8 @@ TEST_F(UnreadableSettingsFilesTest, LocationNamesInLatin1AreNeitherMergedNorLost
     MainWindow& w = openActive();
     settle();
 
-    const QStringList copies = copiesOf(SettingsStore::kMain);
-    ASSERT_EQ(copies.size(), 1);
-    EXPECT_EQ(test_files::contents(copies.front()), latin1);
-    ASSERT_EQ(messages.messages.size(), 1);
-    expectNamed(fileOf(SettingsStore::kMain), copies.front());
+    QStringList copies;
+    ASSERT_NO_FATAL_FAILURE(expectSetAside(SettingsStore::kMain, latin1, copies));
     // Nothing guessed from it: no location of a garbled name, the graph at its own default.
     EXPECT_EQ(panel().Combo3->findText(QStringLiteral("Lac \uFFFD")), -1);
     EXPECT_EQ(w.graphDays(), MainSettings::kDefaultGraphDays);
@@ -357,11 +363,8 @@ TEST_F(UnreadableSettingsFilesTest, ABinaryOrUtf16PlaceFileIsNamedAndTheWindowSt
         window->show();
         settle();
 
-        const QStringList copies = copiesOf(SettingsStore::kShared);
-        ASSERT_EQ(copies.size(), 1);
-        EXPECT_EQ(test_files::contents(copies.front()), bytes);
-        ASSERT_EQ(messages.messages.size(), 1);
-        expectNamed(fileOf(SettingsStore::kShared), copies.front());
+        QStringList copies;
+        ASSERT_NO_FATAL_FAILURE(expectSetAside(SettingsStore::kShared, bytes, copies));
         // A first start: the welcome in the panel, the default place, and the folder stored anew.
         EXPECT_TRUE(window->settingsPanelOpen());
         EXPECT_TRUE(panel().welcomeLabel->isVisible());
