@@ -2,6 +2,7 @@
 #include "calendar_boxes.h"
 #include "calendar_layout.h"
 #include "calendar_location.h"
+#include "emptied_settings.h"
 #include "number_print.h"
 #include "observer_place.h"
 #include "print_settings.h"
@@ -15,10 +16,7 @@ namespace {
 
 class PrintSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        store.removeSection(SettingsStore::kMain, SettingsStore::kSettings);
-        store.removeSection(SettingsStore::kShared, SettingsStore::kSettings);
-    }
+    void SetUp() override { removeBothSettings(store); }
     QString stored(const char* key) const {
         return store.read(SettingsStore::kMain, SettingsStore::kSettings, QString::fromLatin1(key),
                           QStringLiteral("<missing>"));
