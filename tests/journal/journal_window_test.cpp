@@ -55,13 +55,11 @@ TEST_F(JournalWindowTest, ButtonCaptionsAndLists) {
 TEST_F(JournalWindowTest, ThreeTripsSurviveClosingAndReopening) {
     open();
     typeTrip("6", "1", "2000", "first");
-    click("Command1");
-    click("Command5");
+    saveThenNext();
     EXPECT_EQ(text("Text8"), QStringLiteral("2"));
     typeTrip("21", "1", "2000", "second");
     control<QComboBox>("Combo1")->setEditText(QStringLiteral("Gusty from the hills"));
-    click("Command1");
-    click("Command5");
+    saveThenNext();
     typeTrip("12", "3", "1999", "third");
     click("Command1");
     EXPECT_TRUE(messages.messages.isEmpty()) << titles().join(QLatin1Char(',')).toStdString();
@@ -159,8 +157,7 @@ TEST_F(JournalWindowTest, NextPastTheLastFileGivesOneBlankEntry) {
 TEST_F(JournalWindowTest, SavingTheNewEntryLetsNextGoOn) {
     open();
     typeTrip("2", "2", "2002", "one");
-    click("Command1");
-    click("Command5");
+    saveThenNext();
     EXPECT_EQ(text("Text8"), QStringLiteral("2"));
     EXPECT_TRUE(form->showsNewBlankEntry());
 }

@@ -51,10 +51,8 @@ TEST_F(SharedSettingsTest, ValueFormsAsStored) {
 }
 
 TEST_F(SharedSettingsTest, HandEditedBooleansFallBackToTheirDefaults) {
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("moonorth"),
-                QStringLiteral("maybe"));
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("runalarm"),
-                QStringLiteral("-1"));
+    write(SettingsStore::kShared, "moonorth", "maybe");
+    write(SettingsStore::kShared, "runalarm", "-1");
     const SharedSettings s(store);
     EXPECT_TRUE(s.moonNorth());
     EXPECT_TRUE(s.alarmOn());
@@ -125,10 +123,8 @@ TEST_F(MainSettingsTest, WritesWholeNumbersAndBooleanTexts) {
 }
 
 TEST_F(MainSettingsTest, AValueThatIsNoNumberReadsAsTheDefault) {
-    store.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("graphday"),
-                QStringLiteral("lots"));
-    store.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("winstate"),
-                QStringLiteral(" 2"));
+    write(SettingsStore::kMain, "graphday", "lots");
+    write(SettingsStore::kMain, "winstate", " 2");
     const MainSettings s(store);
     EXPECT_EQ(s.graphDays(), 15);
     EXPECT_EQ(s.windowState(), 2);
