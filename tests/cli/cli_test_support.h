@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cli_app.h"
-#include "observer_place.h"
 
 #include <optional>
 #include <sstream>
@@ -34,7 +33,7 @@ inline CliEnvironment fixedEnvironment() {
             return std::nullopt;
         }
         StoredPlace p;
-        p.location = observerPlace({33, 52, "S", 151, 12, "E", 11}, name);
+        p.location = ObserverLocation{name, 33, 52, "S", 151, 12, "E", 11};
         p.zoneName = "Custom";
         p.file = "/home/ann/.config/Biteclock/Biteclock.ini";
         return p;

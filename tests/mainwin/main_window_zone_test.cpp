@@ -101,9 +101,10 @@ TEST_F(ZonedWindowTest, GraphAcrossTheSpringChangeRatesEachRowInItsOffset) {
 }
 
 TEST_F(ZonedWindowTest, AnAdelaideLocationKeepsAdelaidesRulesOnANewYorkComputer) {
-    storeTypedPlace(store, {QStringLiteral("Home"), QStringLiteral(" 34"), QStringLiteral(" 42"),
-                            QStringLiteral("S"), QStringLiteral(" 138"), QStringLiteral(" 36"),
-                            QStringLiteral("E"), QStringLiteral("10.5")});
+    storeTypedPlace(store, QStringLiteral("Home"),
+                    {QStringLiteral(" 34"), QStringLiteral(" 42"), QStringLiteral("S"),
+                     QStringLiteral(" 138"), QStringLiteral(" 36"), QStringLiteral("E"),
+                     QStringLiteral("10.5")});
     storeZone("Australia/Adelaide", "10.5");
     openInNewYork();
     expectShownAt(dateSerial(2026, 12, 9), 10.5);

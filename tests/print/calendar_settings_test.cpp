@@ -4,7 +4,6 @@
 #include "calendar_location.h"
 #include "emptied_settings.h"
 #include "number_print.h"
-#include "observer_place.h"
 #include "print_settings.h"
 #include "settings_store.h"
 
@@ -111,7 +110,7 @@ TEST_F(PrintSettingsTest, AnEmptyStoreNamesZeroNorthZeroWest) {
 }
 
 TEST(CalendarLocation, NumbersArePrintedAsTheFieldsPrintThem) {
-    const biteclock::ObserverLocation place = observerPlace({33, 52, "S", 151, 12.5, "E", 9.5});
+    const biteclock::ObserverLocation place{{}, 33, 52, "S", 151, 12.5, "E", 9.5};
     EXPECT_EQ(calendarLocationOf(place, QStringLiteral("Custom")).line(),
               QStringLiteral("Location: Lat:  33.  52' S   Lon:  151.  12.5' E  Gmt:  9.5 hrs  Custom"));
     EXPECT_EQ(printNumber(-5), QStringLiteral("-5"));

@@ -142,9 +142,9 @@ TEST_F(StoredLocationTest, CurrentLocationOfAnEmptyStore) {
 }
 
 TEST_F(StoredLocationTest, CurrentLocationReadsTheFieldTexts) {
-    storeTypedPlace(store, {QStringLiteral("Lake Erie"), QStringLiteral(" 41"), QStringLiteral(" 30"),
-                            QStringLiteral("N"), QStringLiteral(" 81"), QStringLiteral(" 42"),
-                            QStringLiteral("W"), QStringLiteral("-5")});
+    storeTypedPlace(store, QStringLiteral("Lake Erie"),
+                    {QStringLiteral(" 41"), QStringLiteral(" 30"), QStringLiteral("N"), QStringLiteral(" 81"),
+                     QStringLiteral(" 42"), QStringLiteral("W"), QStringLiteral("-5")});
     const biteclock::ObserverLocation loc = storedCurrentLocation(store);
     EXPECT_EQ(loc.name, "Lake Erie");
     EXPECT_EQ(loc.latitudeDegrees, 41.0);

@@ -17,9 +17,9 @@ inline void clearSettingsFiles() {
 
 /// Stores "Home" at 40 42' N, 74 0' W, five hours behind Greenwich, as the settings panel would.
 inline void storeNewYorkHome(SettingsStore& store) {
-    storeTypedPlace(store, {QStringLiteral("Home"), QStringLiteral(" 40"), QStringLiteral(" 42"),
-                            QStringLiteral("N"), QStringLiteral(" 74"), QStringLiteral(" 0"),
-                            QStringLiteral("W"), QStringLiteral("-5")});
+    storeTypedPlace(store, QStringLiteral("Home"),
+                    {QStringLiteral(" 40"), QStringLiteral(" 42"), QStringLiteral("N"), QStringLiteral(" 74"),
+                     QStringLiteral(" 0"), QStringLiteral("W"), QStringLiteral("-5")});
 }
 
 /// Eastern time: 300 minutes behind, one hour of daylight saving, in the given state.

@@ -1,31 +1,21 @@
 #pragma once
 
+#include "location_catalogue.h"
 #include "settings_store.h"
 #include "shared_settings.h"
 
 #include <QString>
 
-/// A place's fields as the settings panel's text boxes hold them.
-struct TypedPlace {
-    QString name;
-    QString latitudeDegrees;
-    QString latitudeMinutes;
-    QString northOrSouth;
-    QString longitudeDegrees;
-    QString longitudeMinutes;
-    QString westOrEast;
-    QString gmt;
-};
-
-/// Stores the typed fields as the current place, as the settings panel would.
-inline void storeTypedPlace(SettingsStore& store, const TypedPlace& place) {
+/// Stores a named place as the current one, its fields as the settings panel's text boxes hold
+/// them (the zone is left alone).
+inline void storeTypedPlace(SettingsStore& store, const QString& name, const LocationFields& fields) {
     SharedSettings s(store);
-    s.setCurrentLocation(place.name);
-    s.setLatitudeDegrees(place.latitudeDegrees);
-    s.setLatitudeMinutes(place.latitudeMinutes);
-    s.setNorthOrSouth(place.northOrSouth);
-    s.setLongitudeDegrees(place.longitudeDegrees);
-    s.setLongitudeMinutes(place.longitudeMinutes);
-    s.setWestOrEast(place.westOrEast);
-    s.setGmt(place.gmt);
+    s.setCurrentLocation(name);
+    s.setLatitudeDegrees(fields.latitudeDegrees);
+    s.setLatitudeMinutes(fields.latitudeMinutes);
+    s.setNorthOrSouth(fields.northOrSouth);
+    s.setLongitudeDegrees(fields.longitudeDegrees);
+    s.setLongitudeMinutes(fields.longitudeMinutes);
+    s.setWestOrEast(fields.westOrEast);
+    s.setGmt(fields.gmt);
 }

@@ -26,9 +26,9 @@ protected:
 
     // A named place at 40 42' N 74 0' W.
     void storeNewYork(const QString& gmt, bool custom) {
-        storeTypedPlace(store, {QStringLiteral("  Harbour "), QStringLiteral(" 40"), QStringLiteral(" 42"),
-                                QStringLiteral("N"), QStringLiteral(" 74"), QStringLiteral(" 0"),
-                                QStringLiteral("W"), gmt});
+        storeTypedPlace(store, QStringLiteral("  Harbour "),
+                        {QStringLiteral(" 40"), QStringLiteral(" 42"), QStringLiteral("N"),
+                         QStringLiteral(" 74"), QStringLiteral(" 0"), QStringLiteral("W"), gmt});
         s.setCustomZone(custom);
         s.setFollowDaylight(true);
     }
