@@ -157,11 +157,7 @@ TEST_F(TripsAndJournalTest, ADoubleClickOrEnterOpensTheTripInTheJournalWindow) {
 }
 
 TEST_F(TripsAndJournalTest, OpeningAnotherTripAsksBeforeUnsavedChangesAreReplaced) {
-    writeYearOfTrips(3);
-    open();
-    JournalWindow& j = openJournal();
-    j.showEntry(1);
-    j.show();
+    JournalWindow& j = journalOnTrip(1);
     ASSERT_EQ(j.currentEntryNumber(), 1);
     EXPECT_FALSE(j.hasUnsavedChanges());
     // Nothing typed: another trip is shown without a question.
@@ -207,11 +203,7 @@ TEST_F(TripsAndJournalTest, OpeningAnotherTripAsksBeforeUnsavedChangesAreReplace
 }
 
 TEST_F(TripsAndJournalTest, ASaveInTheJournalShowsInTheList) {
-    writeYearOfTrips(3);
-    open();
-    JournalWindow& j = openJournal();
-    j.showEntry(2);
-    j.show();
+    JournalWindow& j = journalOnTrip(2);
     ASSERT_EQ(j.currentEntryNumber(), 2);
 
     j.findChild<QComboBox*>(QStringLiteral("Combo3"))->setEditText(QStringLiteral("Excellent"));

@@ -37,6 +37,15 @@ CoordinateFields emptied(CoordinateFields f, CoordinateField field) {
     return f;
 }
 
+/// The latitude's degrees and minutes, then the longitude's, as the check left them.
+void expectCoordinates(const CoordinateFields& f, const char* latitudeDegrees, const char* latitudeMinutes,
+                       const char* longitudeDegrees, const char* longitudeMinutes) {
+    EXPECT_EQ(f.latitudeDegrees, QLatin1String(latitudeDegrees));
+    EXPECT_EQ(f.latitudeMinutes, QLatin1String(latitudeMinutes));
+    EXPECT_EQ(f.longitudeDegrees, QLatin1String(longitudeDegrees));
+    EXPECT_EQ(f.longitudeMinutes, QLatin1String(longitudeMinutes));
+}
+
 TEST(CoordinateCheck, AnEmptyNameStopsBeforeAnyOtherTest) {
     const CoordinateOutcome out = checkCoordinates({}, kTitle);
     EXPECT_FALSE(out.passed);
@@ -157,10 +166,7 @@ TEST(CoordinateCheck, NegativeValuesAreReportedAndTurnedPositiveButNotAccepted) 
                        "represent latitude & longitude as negative values. Usually the Southern Hemisphere "
                        "and longitudes West of Greenwich are represented this way.\rPlease use the (N or S) "
                        "or (W or E) settings to correct this problem."));
-    EXPECT_EQ(out.fields.latitudeMinutes, QStringLiteral(" 5"));
-    EXPECT_EQ(out.fields.longitudeDegrees, QStringLiteral(" 74"));
-    EXPECT_EQ(out.fields.latitudeDegrees, QStringLiteral(" 40"));
-    EXPECT_EQ(out.fields.longitudeMinutes, QStringLiteral(" 0"));
+    expectCoordinates(out.fields, " 40", " 5", " 74", " 0");
 }
 
 TEST(CoordinateCheck, ANegativeFieldWithLettersStopsAtTheInvalidCharacterMessage) {
@@ -171,10 +177,7 @@ TEST(CoordinateCheck, ANegativeFieldWithLettersStopsAtTheInvalidCharacterMessage
     EXPECT_EQ(out.messages[1].title, QStringLiteral(" Invalid Characters Used"));
     EXPECT_EQ(out.messages[1].text, QStringLiteral("Please use only Numeric characters in these boxes. "));
     // Longitude minutes, latitude minutes and longitude degrees were rewritten before the failure.
-    EXPECT_EQ(out.fields.longitudeMinutes, QStringLiteral(" 0"));
-    EXPECT_EQ(out.fields.latitudeMinutes, QStringLiteral(" 42"));
-    EXPECT_EQ(out.fields.longitudeDegrees, QStringLiteral(" 74"));
-    EXPECT_EQ(out.fields.latitudeDegrees, QStringLiteral("-4x"));
+    expectCoordinates(out.fields, "-4x", " 42", " 74", " 0");
 }
 
 TEST(CoordinateCheck, FractionsBecomeWholeNumbersWithTheLeadingBlank) {

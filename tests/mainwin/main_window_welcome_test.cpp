@@ -134,9 +134,7 @@ TEST_F(WelcomeTest, AStoredPlaceStartsWithoutTheWelcome) {
 
 TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
     storeHome();
-    MainWindow& w = openActive();
-    w.mnualarm->trigger();
-    settle();
+    MainWindow& w = openWithPanel();
     type(panel().Text30, QStringLiteral("41"));
 
     // Cancel: the window stays, the typing with it.
@@ -169,9 +167,7 @@ TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
 
 TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
     storeHome();
-    MainWindow& w = openActive();
-    w.mnualarm->trigger();
-    settle();
+    openWithPanel();
     panel().Option1->click();
     messages.answers = {MessageService::Answer::Discard};
     EXPECT_TRUE(exitWithButton());
@@ -180,9 +176,7 @@ TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
 
     window.reset();
     messages.messages.clear();
-    MainWindow& again = openActive();
-    again.mnualarm->trigger();
-    settle();
+    openWithPanel();
     EXPECT_TRUE(exitWithButton());
     EXPECT_TRUE(messages.messages.isEmpty());
 }
@@ -214,9 +208,7 @@ TEST_F(WelcomeTest, NotesTypedInTheOpenJournalAreAskedAboutBeforeTheProgramEnds)
 
 TEST_F(WelcomeTest, F1InTheSettingsPanelOpensItsTopicAndElsewhereTheContents) {
     storeHome();
-    MainWindow& w = openActive();
-    w.mnualarm->trigger();
-    settle();
+    MainWindow& w = openWithPanel();
     panel().Text30->setFocus();
     QTest::keyClick(panel().Text30, Qt::Key_F1);
     w.Command1->setFocus();

@@ -73,13 +73,6 @@ protected:
                               QStringLiteral(" 10")});
     }
 
-    MainWindow& openWithPanel() {
-        MainWindow& w = openActive();
-        w.mnualarm->trigger();
-        settle();
-        return w;
-    }
-
     /// With "Home" current and "Reef" saved, opens the panel and picks "Reef" from its list with the mouse.
     MainWindow& openWithReefPicked() {
         storeHome();
