@@ -56,6 +56,15 @@ protected:
         return file.value(group + QLatin1Char('/') + QLatin1String(key), QStringLiteral("<missing>"))
             .toString();
     }
+    /// The current place the file holds: its name, latitude degrees and letter, longitude degrees and letter.
+    void expectStoredPlace(const char* name, const char* latitude, const char* northOrSouth,
+                           const char* longitude, const char* westOrEast) const {
+        EXPECT_EQ(iniShared("currentloc"), QLatin1String(name));
+        EXPECT_EQ(iniShared("latdeg"), QLatin1String(latitude));
+        EXPECT_EQ(iniShared("NorS"), QLatin1String(northOrSouth));
+        EXPECT_EQ(iniShared("londeg"), QLatin1String(longitude));
+        EXPECT_EQ(iniShared("WorE"), QLatin1String(westOrEast));
+    }
     QString iniShared(const char* key) const {
         return ini(SettingsStore::kShared, QStringLiteral("Settings"), key);
     }
@@ -167,11 +176,7 @@ TEST_F(SettingsPanelUserPathTest, AChoiceWithTheMouseLoadsThePlaceAsTheKeyboardD
 
     QTest::mouseClick(panel().Command4, Qt::LeftButton);
     settle();
-    EXPECT_EQ(iniShared("currentloc"), QStringLiteral("Reef"));
-    EXPECT_EQ(iniShared("latdeg"), QStringLiteral(" 27"));
-    EXPECT_EQ(iniShared("NorS"), QStringLiteral("S"));
-    EXPECT_EQ(iniShared("londeg"), QStringLiteral(" 153"));
-    EXPECT_EQ(iniShared("WorE"), QStringLiteral("E"));
+    expectStoredPlace("Reef", " 27", "S", " 153", "E");
     EXPECT_EQ(iniShared("gmt"), QStringLiteral(" 10"));
     // The catalogue itself is untouched, and Home keeps its own place.
     EXPECT_EQ(iniLocation(QStringLiteral("Reef"), "latdeg"), QStringLiteral(" 27"));
@@ -198,11 +203,7 @@ TEST_F(SettingsPanelUserPathTest, PickedWithTheMouseThenCancelledNothingReachesT
     settle();
     EXPECT_EQ(w.refreshCount(), refreshes + 1);
 
-    EXPECT_EQ(iniShared("currentloc"), QStringLiteral("Home"));
-    EXPECT_EQ(iniShared("latdeg"), QStringLiteral(" 40"));
-    EXPECT_EQ(iniShared("NorS"), QStringLiteral("N"));
-    EXPECT_EQ(iniShared("londeg"), QStringLiteral(" 74"));
-    EXPECT_EQ(iniShared("WorE"), QStringLiteral("W"));
+    expectStoredPlace("Home", " 40", "N", " 74", "W");
     EXPECT_EQ(iniLocation(QStringLiteral("Reef"), "latdeg"), QStringLiteral(" 27"));
     EXPECT_EQ(iniLocation(QStringLiteral("Reef"), "NorS"), QStringLiteral("S"));
 }
