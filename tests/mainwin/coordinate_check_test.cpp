@@ -46,6 +46,13 @@ void expectCoordinates(const CoordinateFields& f, const char* latitudeDegrees, c
     EXPECT_EQ(f.longitudeMinutes, QLatin1String(longitudeMinutes));
 }
 
+/// The check of the valid fields with one of them typed anew.
+CoordinateOutcome checkedWith(QString CoordinateFields::*field, const QString& text) {
+    CoordinateFields f = valid();
+    f.*field = text;
+    return checkCoordinates(f, kTitle);
+}
+
 TEST(CoordinateCheck, AnEmptyNameStopsBeforeAnyOtherTest) {
     const CoordinateOutcome out = checkCoordinates({}, kTitle);
     EXPECT_FALSE(out.passed);
@@ -170,9 +177,7 @@ TEST(CoordinateCheck, NegativeValuesAreReportedAndTurnedPositiveButNotAccepted) 
 }
 
 TEST(CoordinateCheck, ANegativeFieldWithLettersStopsAtTheInvalidCharacterMessage) {
-    CoordinateFields f = valid();
-    f.latitudeDegrees = QStringLiteral("-4x");
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkedWith(&CoordinateFields::latitudeDegrees, QStringLiteral("-4x"));
     ASSERT_EQ(out.messages.size(), 2);
     EXPECT_EQ(out.messages[1].title, QStringLiteral(" Invalid Characters Used"));
     EXPECT_EQ(out.messages[1].text, QStringLiteral("Please use only Numeric characters in these boxes. "));
@@ -193,9 +198,7 @@ TEST(CoordinateCheck, FractionsBecomeWholeNumbersWithTheLeadingBlank) {
 }
 
 TEST(CoordinateCheck, LettersAfterADigitPassTheRangeButNotTheNumberTest) {
-    CoordinateFields f = valid();
-    f.longitudeMinutes = QStringLiteral("1a");
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkedWith(&CoordinateFields::longitudeMinutes, QStringLiteral("1a"));
     EXPECT_FALSE(out.passed);
     ASSERT_EQ(out.messages.size(), 1);
     EXPECT_EQ(out.messages[0].title, QStringLiteral(" Invalid Characters Used"));
@@ -204,9 +207,7 @@ TEST(CoordinateCheck, LettersAfterADigitPassTheRangeButNotTheNumberTest) {
 }
 
 TEST(CoordinateCheck, AnOffsetThatIsNoNumberFailsLast) {
-    CoordinateFields f = valid();
-    f.gmt = QStringLiteral("5h");
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkedWith(&CoordinateFields::gmt, QStringLiteral("5h"));
     EXPECT_FALSE(out.passed);
     ASSERT_EQ(out.messages.size(), 1);
     EXPECT_EQ(out.messages[0].title, QStringLiteral(" Invalid Characters Used"));
