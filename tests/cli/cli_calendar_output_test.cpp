@@ -3,6 +3,7 @@
 #include "cli_test_support.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "suite_gui_application.h"
 #include "tiny_tmpfs.h"
 
 #include <QDir>
@@ -47,15 +48,7 @@ bool isOneLine(const std::string& text) {
 
 class CliCalendarOutput : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "cli_tests";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QGuiApplication>(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { app_ = suiteGuiApplication(); }
     static void TearDownTestSuite() { app_.reset(); }
 
     // The name's own bytes after the folder's.

@@ -2,13 +2,14 @@
 // times as the day command gives for every day of the month.
 #include "cli_options.h"
 #include "cli_test_support.h"
+#include "program_output.h"
+#include "suite_gui_application.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -96,34 +97,26 @@ TEST(CliCalendarOptions, BadInputIsOneLineAndExitCodeTwo) {
 
 // --- Writing the page ---
 
-QString tool(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QString squeezed(QString text) {
     text.remove(QLatin1Char(' '));
     text.remove(QLatin1Char('\n'));
     return text;
 }
 
+QJsonObject jsonObject(const std::string& out) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+}
+
+/// A line of a calendar cell, squeezed, from two fields of the day command's JSON and their labels.
+QString cellLine(const QJsonObject& day, const char* label, const char* first, const char* between,
+                 const char* second) {
+    const auto field = [&day](const char* key) { return day.value(QLatin1String(key)).toString(); };
+    return squeezed(QLatin1String(label) + field(first) + QLatin1String(between) + field(second));
+}
+
 class CliCalendarPdf : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            }
-            static int argc = 1;
-            static char name[] = "cli_tests";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QGuiApplication>(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { app_ = suiteGuiApplication(); }
     // Gone before the program's statics are: a QGuiApplication must not outlive main().
     static void TearDownTestSuite() { app_.reset(); }
     void SetUp() override {
@@ -152,14 +145,15 @@ TEST_F(CliCalendarPdf, MarchTwoThousandInNewYorkMatchesTheDayCommand) {
 
     const QString file = QString::fromStdString(path("march.pdf"));
     const QString text =
-        tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Biteclock Solunar Fishing Calendar")));
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("March 2000")));
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Sun Mon Tue Wed Thu Fri Sat")));
     EXPECT_TRUE(text.simplified().contains(
         QStringLiteral("Location: Lat: 40. 43' N Lon: 74. 0' W Gmt: -5 hrs Custom")));
-    EXPECT_TRUE(tool(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("842 x 595 pts (A4)")));
+    EXPECT_TRUE(
+        programOutput(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("842 x 595 pts (A4)")));
 
     // Every day's number, and its periods and sunrise exactly as the day command gives them.
     const QString flat = squeezed(text);
@@ -169,14 +163,11 @@ TEST_F(CliCalendarPdf, MarchTwoThousandInNewYorkMatchesTheDayCommand) {
         dayArgs.insert(dayArgs.end(), place.begin(), place.end());
         const auto day = runWith(dayArgs);
         ASSERT_EQ(day.exitCode, 0) << day.err;
-        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(day.out)).object();
+        const QJsonObject o = jsonObject(day.out);
         const auto field = [&o](const char* key) { return o.value(QLatin1String(key)).toString(); };
-        const QString major = squeezed(QStringLiteral("Maj: ") + field("upper_major") +
-                                       QStringLiteral(" Maj: ") + field("lower_major"));
-        const QString minor = squeezed(QStringLiteral("Min: ") + field("set_minor") +
-                                       QStringLiteral(" Min: ") + field("rise_minor"));
-        const QString sun = squeezed(QStringLiteral("S Rise: ") + field("sunrise") +
-                                     QStringLiteral(" Set: ") + field("sunset"));
+        const QString major = cellLine(o, "Maj: ", "upper_major", " Maj: ", "lower_major");
+        const QString minor = cellLine(o, "Min: ", "set_minor", " Min: ", "rise_minor");
+        const QString sun = cellLine(o, "S Rise: ", "sunrise", " Set: ", "sunset");
         EXPECT_TRUE(flat.contains(major)) << date << " " << major.toStdString();
         EXPECT_TRUE(flat.contains(minor)) << date << " " << minor.toStdString();
         EXPECT_TRUE(flat.contains(sun)) << date << " " << sun.toStdString();
@@ -203,9 +194,9 @@ TEST_F(CliCalendarPdf, ANovemberPageWithAZoneTakesEachDaysOwnOffset) {
         runWith({"calendar", "--month", "2027-11", "--with", "sun,periods", "--output", path("november.pdf"),
                  "--lat", "40:43N", "--lon", "74:00W", "--tz", "America/New_York"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const QString text =
-        tool(QStringLiteral("pdftotext"),
-             {QStringLiteral("-layout"), QString::fromStdString(path("november.pdf")), QStringLiteral("-")});
+    const QString text = programOutput(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), QString::fromStdString(path("november.pdf")), QStringLiteral("-")});
     EXPECT_TRUE(text.simplified().contains(
         QStringLiteral("Location: Lat: 40. 43' N Lon: 74. 0' W Gmt: -4 hrs America/New_York")))
         << text.toStdString();
@@ -216,12 +207,9 @@ TEST_F(CliCalendarPdf, ANovemberPageWithAZoneTakesEachDaysOwnOffset) {
         const auto day = runWith({"day", "--date", date, "--format", "json", "--lat", "40:43N", "--lon",
                                   "74:00W", "--gmt", d < 7 ? "-4" : "-5"});
         ASSERT_EQ(day.exitCode, 0) << day.err;
-        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(day.out)).object();
-        const auto field = [&o](const char* key) { return o.value(QLatin1String(key)).toString(); };
-        const QString sun = squeezed(QStringLiteral("S Rise: ") + field("sunrise") +
-                                     QStringLiteral(" Set: ") + field("sunset"));
-        const QString major = squeezed(QStringLiteral("Maj: ") + field("upper_major") +
-                                       QStringLiteral(" Maj: ") + field("lower_major"));
+        const QJsonObject o = jsonObject(day.out);
+        const QString sun = cellLine(o, "S Rise: ", "sunrise", " Set: ", "sunset");
+        const QString major = cellLine(o, "Maj: ", "upper_major", " Maj: ", "lower_major");
         EXPECT_TRUE(flat.contains(sun)) << date << " " << sun.toStdString();
         EXPECT_TRUE(flat.contains(major)) << date << " " << major.toStdString();
     }
@@ -240,9 +228,10 @@ TEST_F(CliCalendarPdf, TheStoredPaperAndBoxesAreTheDefaults) {
     const auto run = runWith({"calendar", "--month", "2001-02", "--output", path("feb.pdf")}, env);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QString file = QString::fromStdString(path("feb.pdf"));
-    EXPECT_TRUE(tool(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("792 x 612 pts (letter)")));
+    EXPECT_TRUE(
+        programOutput(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("792 x 612 pts (letter)")));
     const QString text =
-        tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     EXPECT_FALSE(text.contains(QStringLiteral("Maj:"))) << "no box ticked: day numbers only";
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Gmt: 13 hrs Pacific Standard Time")));
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("February 2001")));

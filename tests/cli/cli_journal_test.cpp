@@ -1,6 +1,7 @@
 // journal list, export and stats: each trip's almanac is what the day command gives for its date.
 #include "cli_test_support.h"
 #include "generated_journal.h"
+#include "journal_trip.h"
 #include "tiny_tmpfs.h"
 #include "trip_csv.h"
 #include "trip_log.h"
@@ -135,14 +136,10 @@ TEST_F(CliJournal, TheStoredPlaceAndTheSouthernPictures) {
 
 TEST_F(CliJournal, TextListShowsEachEntryOnOneLineWithItsState) {
     const JournalStore store(folderPath);
-    JournalEntry e;
-    e.day = "12";
-    e.month = "3";
-    e.year = "1999";
+    JournalEntry e = tripOn("12", "3", "1999", "two\r\nlines");
     e.catchRating = "Good";
     e.quantity = "12";
     e.tripTime = "6am-10am";
-    e.notes = "two\r\nlines";
     ASSERT_TRUE(store.save(1, e).saved);
     e.day = "";
     e.catchRating = "odd\x1b[31m";

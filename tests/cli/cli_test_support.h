@@ -33,15 +33,7 @@ inline CliEnvironment fixedEnvironment() {
             return std::nullopt;
         }
         StoredPlace p;
-        ObserverLocation& l = p.location;
-        l.name = name;
-        l.latitudeDegrees = 33;
-        l.latitudeMinutes = 52;
-        l.northOrSouth = "S";
-        l.longitudeDegrees = 151;
-        l.longitudeMinutes = 12;
-        l.westOrEast = "E";
-        l.gmtHours = 11;
+        p.location = ObserverLocation{name, 33, 52, "S", 151, 12, "E", 11};
         p.zoneName = "Custom";
         p.file = "/home/ann/.config/Biteclock/Biteclock.ini";
         return p;

@@ -175,38 +175,37 @@ TEST(CliZone, TableGivesEachEventInTheOffsetOfItsDate) {
               std::string::npos);
 }
 
-TEST(CliZone, LocalIsTheComputersZone) {
+/// Runs the command line with TZ set as given, then puts TZ back as it was.
+testing::CliRun runWithTz(const char* tz, const std::vector<std::string>& arguments) {
     const char* saved = std::getenv("TZ");
     const std::string before = saved ? saved : "";
-    setenv("TZ", "Australia/Adelaide", 1);
-    const auto run = runWith(args({"day", "--date", "2027-01-15", "--tz", "local", "--format", "json"}));
+    setenv("TZ", tz, 1);
+    testing::CliRun run = runWith(args(arguments));
     if (saved) {
         setenv("TZ", before.c_str(), 1);
     } else {
         unsetenv("TZ");
     }
+    return run;
+}
+
+TEST(CliZone, LocalIsTheComputersZone) {
+    const auto run =
+        runWithTz("Australia/Adelaide", {"day", "--date", "2027-01-15", "--tz", "local", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(field(run.out, "utc_offset"), "10.5");
     EXPECT_EQ(field(run.out, "zone"), "\"Australia/Adelaide\"");
 }
 
 TEST(CliZone, LocalWithATzThatNamesNoZoneIsRefusedNotTakenAsUtc) {
-    const char* saved = std::getenv("TZ");
-    const std::string before = saved ? saved : "";
     std::vector<testing::CliRun> runs;
     // A name no zone has, and a zone file's path, which the zone rules of this program cannot read.
     for (const char* tz : {"Nowhere/Atlantis", "/usr/share/zoneinfo/Asia/Tokyo"}) {
-        setenv("TZ", tz, 1);
-        runs.push_back(runWith(args({"day", "--date", "2027-07-15", "--tz", "local"})));
+        runs.push_back(runWithTz(tz, {"day", "--date", "2027-07-15", "--tz", "local"}));
     }
     // A POSIX rule is a zone of its own.
-    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-    const auto rule = runWith(args({"day", "--date", "2027-07-15", "--tz", "local", "--format", "json"}));
-    if (saved) {
-        setenv("TZ", before.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
+    const auto rule = runWithTz("EST5EDT,M3.2.0,M11.1.0",
+                                {"day", "--date", "2027-07-15", "--tz", "local", "--format", "json"});
     EXPECT_EQ(runs[0].exitCode, 2);
     EXPECT_EQ(runs[0].out, "");
     EXPECT_EQ(runs[0].err,

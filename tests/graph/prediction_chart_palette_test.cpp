@@ -1,6 +1,7 @@
 // The prediction chart under a dark desktop palette: what lies around the plot follows the palette
 // and its words read; the plot keeps the user's colour with words that read on it; the keyboard
 // focus shows.
+#include "chart_above_field.h"
 #include "colour_contrast.h"
 #include "dark_palette.h"
 #include "gui_test_application.h"
@@ -106,16 +107,11 @@ TEST_F(PredictionChartPaletteTest, AChartMadeUnderALightPaletteFollowsASwitchToA
 }
 
 TEST_F(PredictionChartPaletteTest, TheKeyboardFocusShowsAroundTheChartAndItsChosenDay) {
-    QWidget window;
-    auto* chart = new PredictionChart(&window);
-    auto* other = new QLineEdit(&window);
-    chart->resize(640, 400);
-    other->move(0, 420);
-    window.resize(640, 460);
+    ChartAboveField shown;
+    PredictionChart* chart = shown.chart;
+    QLineEdit* other = shown.other;
     chart->setRows(someRows());
-    window.show();
-    window.activateWindow();
-    QCoreApplication::processEvents();
+    shown.show();
 
     const QColor background = chart->chart()->backgroundBrush().color();
     const QPoint leftEdge(0, 200);

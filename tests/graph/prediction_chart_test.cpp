@@ -1,4 +1,5 @@
 // The prediction chart widget offscreen: rows, types, colour, overlay and the click signals.
+#include "chart_above_field.h"
 #include "chart_colour.h"
 #include "gui_test_application.h"
 #include "prediction_chart.h"
@@ -184,15 +185,10 @@ TEST_F(PredictionChartTest, OverlayShowsTheDateAndHidesOnRequest) {
 }
 
 TEST_F(PredictionChartTest, LosingTheFocusHidesTheOverlay) {
-    QWidget window;
-    auto* chartInWindow = new PredictionChart(&window);
-    auto* other = new QLineEdit(&window);
-    other->move(0, 420);
-    chartInWindow->resize(640, 400);
-    window.resize(640, 460);
-    window.show();
-    window.activateWindow();
-    QCoreApplication::processEvents();
+    ChartAboveField shown;
+    PredictionChart* chartInWindow = shown.chart;
+    QLineEdit* other = shown.other;
+    shown.show();
     QSignalSpy lost(chartInWindow, &PredictionChart::focusLost);
     chartInWindow->setFocus(Qt::MouseFocusReason);
     chartInWindow->showSelectedDate(QStringLiteral("1/1/2000"));

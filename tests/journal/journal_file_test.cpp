@@ -1,4 +1,5 @@
 #include "journal_file.h"
+#include "journal_trip.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,11 +11,7 @@ using biteclock::writeJournalFile;
 namespace {
 
 JournalEntry sampleTrip() {
-    JournalEntry e;
-    e.day = "12";
-    e.month = "3";
-    e.year = "1999";
-    e.notes = "Snapper off the point";
+    JournalEntry e = tripOn("12", "3", "1999", "Snapper off the point");
     e.temperature = "18C";
     e.tripTime = "4 hrs";
     e.tideType = "Spring";
@@ -29,19 +26,7 @@ JournalEntry sampleTrip() {
     return e;
 }
 
-const std::string kSampleFile = "\"Date:\",\"12\",\"3\",\"1999\"\r\n"
-                                "\"Notes:\",\"Snapper off the point\"\r\n"
-                                "\"Temperature:\",\"18C\"\r\n"
-                                "\"Trip Time:\",\"4 hrs\"\r\n"
-                                "\"Tide Type:\",\"Spring\"\r\n"
-                                "\"Wind Strength:\",\"2\"\r\n"
-                                "\"Quantity of Fish:\",\"5\"\r\n"
-                                "\"Wind:\",\"North East\"\r\n"
-                                "\"Tide:\",\"Rising 2/3\"\r\n"
-                                "\"Catch:\",\"Good\"\r\n"
-                                "\"G.P.S mark or location:\",\"36 50S\"\r\n"
-                                "\"G.P.S mark or location:\",\"174 45E\"\r\n"
-                                "\"Best Time:\",\"10:00am - 11:15am\"\r\n";
+const std::string kSampleFile = sampleTripFile("Snapper off the point", "18C");
 
 } // namespace
 

@@ -61,26 +61,26 @@ INSTANTIATE_TEST_SUITE_P(TripDates, JournalMoonMatchesAlmanac,
                                            TripCase{1901, 2, 1, 0}, TripCase{2200, 12, 31, 0},
                                            TripCase{1950, 6, 15, -12}));
 
-TEST(JournalMoon, NewMoonCaptionGoesToTheJournal) {
+TEST(JournalMoon, NewAndFullMoonCaptionsAndPicturesGoToTheJournal) {
+    struct Case {
+        int day;
+        const char* caption;
+        int picture;
+        const char* rating;
+        int fish;
+    };
     AlmanacDay main = mainWindowContext(0);
-    const auto moon = journalMoon(main.place(), dateSerial(2000, 1, 6));
-    ASSERT_TRUE(moon.has_value());
-    EXPECT_EQ(moon->caption.text, "New Moon 06:12 PM");
-    EXPECT_TRUE(moon->caption.visible);
-    EXPECT_EQ(moon->moonPictureId, 100);
-    EXPECT_EQ(moon->moonAge, 0);
-    EXPECT_EQ(moon->ratingText, "Good");
-    EXPECT_EQ(moon->ratingIconId, 202);
-}
-
-TEST(JournalMoon, FullMoonCaptionAndFishPicture) {
-    AlmanacDay main = mainWindowContext(0);
-    const auto moon = journalMoon(main.place(), dateSerial(2000, 1, 21));
-    ASSERT_TRUE(moon.has_value());
-    EXPECT_EQ(moon->caption.text, "Full Moon 04:40 AM");
-    EXPECT_EQ(moon->moonPictureId, 106);
-    EXPECT_EQ(moon->ratingText, "Excellent");
-    EXPECT_EQ(moon->ratingIconId, 201);
+    for (const Case& c : {Case{6, "New Moon 06:12 PM", 100, "Good", 202},
+                          Case{21, "Full Moon 04:40 AM", 106, "Excellent", 201}}) {
+        const auto moon = journalMoon(main.place(), dateSerial(2000, 1, c.day));
+        ASSERT_TRUE(moon.has_value()) << c.caption;
+        EXPECT_EQ(moon->caption.text, c.caption);
+        EXPECT_TRUE(moon->caption.visible) << c.caption;
+        EXPECT_EQ(moon->moonPictureId, c.picture) << c.caption;
+        EXPECT_EQ(moon->ratingText, c.rating);
+        EXPECT_EQ(moon->ratingIconId, c.fish) << c.caption;
+    }
+    EXPECT_EQ(journalMoon(main.place(), dateSerial(2000, 1, 6))->moonAge, 0);
 }
 
 TEST(JournalMoon, OrdinaryDayHasNoCaption) {

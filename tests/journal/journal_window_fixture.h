@@ -79,6 +79,11 @@ protected:
     void type(const char* name, const char* text) { control(name)->setText(QString::fromUtf8(text)); }
     QString text(const char* name) const { return control(name)->text(); }
     void click(const char* name) { control<QPushButton>(name)->click(); }
+    /// Saves the entry shown with Save, then steps on with Next.
+    void saveThenNext() {
+        click("Command1");
+        click("Command5");
+    }
     bool shown(const char* name) const { return control<QWidget>(name)->isVisibleTo(form.get()); }
 
     void typeTrip(const char* day, const char* month, const char* year, const char* notes) {

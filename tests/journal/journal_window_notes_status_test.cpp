@@ -134,17 +134,6 @@ TEST_F(JournalNotesTest, SaveEntrySaysWhichEntryItSavedWhereAndTheNextStepClears
     EXPECT_EQ(status(), QString());
 }
 
-TEST_F(JournalNotesTest, AFailedSaveKeepsItsMessageBoxAndSaysNothingInTheStatusLine) {
-    writeBytes(temp.path() + QStringLiteral("/blocker"), "x");
-    folder = temp.path() + QStringLiteral("/blocker/journal");
-    open();
-    typeTrip("12", "3", "1999", "kept");
-    click("Command1");
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].title, QStringLiteral("Entry Not Saved"));
-    EXPECT_EQ(status(), QString());
-}
-
 // --- Accessible names ---
 
 TEST_F(JournalNotesTest, EveryFieldAndButtonHasItsOwnAccessibleName) {

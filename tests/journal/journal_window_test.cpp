@@ -1,5 +1,6 @@
 // The journal window: opening, stepping, saving, the trip's Moon, and damaged or unwritable files.
 #include "file_size_limit.h"
+#include "journal_trip.h"
 #include "journal_window_fixture.h"
 #include "moon_phase.h"
 #include "spinner.h"
@@ -54,13 +55,11 @@ TEST_F(JournalWindowTest, ButtonCaptionsAndLists) {
 TEST_F(JournalWindowTest, ThreeTripsSurviveClosingAndReopening) {
     open();
     typeTrip("6", "1", "2000", "first");
-    click("Command1");
-    click("Command5");
+    saveThenNext();
     EXPECT_EQ(text("Text8"), QStringLiteral("2"));
     typeTrip("21", "1", "2000", "second");
     control<QComboBox>("Combo1")->setEditText(QStringLiteral("Gusty from the hills"));
-    click("Command1");
-    click("Command5");
+    saveThenNext();
     typeTrip("12", "3", "1999", "third");
     click("Command1");
     EXPECT_TRUE(messages.messages.isEmpty()) << titles().join(QLatin1Char(',')).toStdString();
@@ -108,20 +107,9 @@ TEST_F(JournalWindowTest, SavedEntryIsTheExpectedThirteenLines) {
     type("Text10", "174 45E");
     type("Text11", "10:00am - 11:15am");
     click("Command1");
-    const QByteArray expected = "\"Date:\",\"12\",\"3\",\"1999\"\r\n"
-                                "\"Notes:\",\"Snapper\r\noff the \"\"point\"\"\"\r\n"
-                                "\"Temperature:\",\"18\xB0"
-                                "C\"\r\n"
-                                "\"Trip Time:\",\"4 hrs\"\r\n"
-                                "\"Tide Type:\",\"Spring\"\r\n"
-                                "\"Wind Strength:\",\"2\"\r\n"
-                                "\"Quantity of Fish:\",\"5\"\r\n"
-                                "\"Wind:\",\"North East\"\r\n"
-                                "\"Tide:\",\"Rising 2/3\"\r\n"
-                                "\"Catch:\",\"Good\"\r\n"
-                                "\"G.P.S mark or location:\",\"36 50S\"\r\n"
-                                "\"G.P.S mark or location:\",\"174 45E\"\r\n"
-                                "\"Best Time:\",\"10:00am - 11:15am\"\r\n";
+    const QByteArray expected =
+        QByteArray::fromStdString(sampleTripFile("Snapper\r\noff the \"\"point\"\"", "18\xB0"
+                                                                                     "C"));
     EXPECT_EQ(contents(filePath(1)), expected);
 
     form.reset();
@@ -169,8 +157,7 @@ TEST_F(JournalWindowTest, NextPastTheLastFileGivesOneBlankEntry) {
 TEST_F(JournalWindowTest, SavingTheNewEntryLetsNextGoOn) {
     open();
     typeTrip("2", "2", "2002", "one");
-    click("Command1");
-    click("Command5");
+    saveThenNext();
     EXPECT_EQ(text("Text8"), QStringLiteral("2"));
     EXPECT_TRUE(form->showsNewBlankEntry());
 }
@@ -430,6 +417,7 @@ TEST_F(JournalWindowTest, FailedSaveKeepsTheTypedEntryAndTheOldFile) {
     EXPECT_EQ(JournalStore(folder).read(1).entry.day, "13");
 }
 
+// A failed save keeps its message box, and says nothing in the status line.
 TEST_F(JournalWindowTest, FolderThatCannotBeCreatedIsNamed) {
     writeBytes(temp.path() + QStringLiteral("/blocker"), "x");
     folder = temp.path() + QStringLiteral("/blocker/journal");
@@ -440,6 +428,7 @@ TEST_F(JournalWindowTest, FolderThatCannotBeCreatedIsNamed) {
     EXPECT_EQ(messages.messages[0].title, QStringLiteral("Entry Not Saved"));
     EXPECT_TRUE(messages.messages[0].text.contains(folder));
     EXPECT_EQ(control<QPlainTextEdit>("Text200")->toPlainText(), QStringLiteral("kept"));
+    EXPECT_EQ(control<QLabel>("statusLine")->text(), QString());
 }
 
 TEST_F(JournalWindowTest, SavingOverAnotherStoredTripAsksFirst) {

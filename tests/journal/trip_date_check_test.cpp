@@ -29,35 +29,29 @@ TripDateCheck check(const char* day, const char* month, const char* year, int cu
 
 // --- Empty boxes: the first one stops the check ---
 
-TEST(TripDateCheckEmpty, NoDay) {
-    const auto c = check("", "", "");
-    ASSERT_EQ(c.notices.size(), 1);
-    EXPECT_EQ(c.notices[0],
-              (JournalNotice{QStringLiteral("No Day Specified"),
-                             QStringLiteral("No value was entered for the Day. Please re-enter the day."),
-                             Icon::Exclamation}));
-    EXPECT_EQ(c.focus, Box::Day);
-    EXPECT_EQ(c.date, std::nullopt);
-}
-
-TEST(TripDateCheckEmpty, NoMonth) {
-    const auto c = check("5", " ", "");
-    ASSERT_EQ(c.notices.size(), 1);
-    EXPECT_EQ(c.notices[0],
-              (JournalNotice{QStringLiteral("No Month Specified"),
-                             QStringLiteral("No value was entered for the Month. Please re-enter the month."),
-                             Icon::Exclamation}));
-    EXPECT_EQ(c.focus, Box::Month);
-}
-
-TEST(TripDateCheckEmpty, NoYear) {
-    const auto c = check("5", "6", "");
-    ASSERT_EQ(c.notices.size(), 1);
-    EXPECT_EQ(c.notices[0],
-              (JournalNotice{QStringLiteral("No Year Specified"),
-                             QStringLiteral("No value was entered for the Year. Please re-enter the year."),
-                             Icon::Exclamation}));
-    EXPECT_EQ(c.focus, Box::Year);
+TEST(TripDateCheckEmpty, TheFirstEmptyBoxIsNamedAndFocused) {
+    struct Case {
+        const char* day;
+        const char* month;
+        const char* title;
+        const char* text;
+        Box focus;
+    };
+    const Case cases[] = {
+        {"", "", "No Day Specified", "No value was entered for the Day. Please re-enter the day.", Box::Day},
+        {"5", " ", "No Month Specified", "No value was entered for the Month. Please re-enter the month.",
+         Box::Month},
+        {"5", "6", "No Year Specified", "No value was entered for the Year. Please re-enter the year.",
+         Box::Year},
+    };
+    for (const Case& e : cases) {
+        const auto c = check(e.day, e.month, "");
+        ASSERT_EQ(c.notices.size(), 1) << e.title;
+        EXPECT_EQ(c.notices[0],
+                  (JournalNotice{QLatin1String(e.title), QLatin1String(e.text), Icon::Exclamation}));
+        EXPECT_EQ(c.focus, e.focus);
+        EXPECT_EQ(c.date, std::nullopt);
+    }
 }
 
 // --- Years ---
@@ -100,33 +94,44 @@ TEST(TripDateCheckYear, YearThatIsNoNumberIsNoDate) {
 
 // --- Day and month ---
 
-TEST(TripDateCheckRange, DayAndMonthBothOut) {
-    const auto c = check("32", "13", "1999");
-    ASSERT_EQ(c.notices.size(), 1);
-    EXPECT_EQ(c.notices[0], (JournalNotice{QStringLiteral("INVALID DAY & MONTH"),
-                                           QStringLiteral("Invalid date. Please re-enter the Day and Month."),
-                                           Icon::Critical}));
-    EXPECT_EQ(c.fields, (TripDateFields{QString(), QString(), QStringLiteral("1999")}));
-    EXPECT_EQ(c.focus, Box::Day);
-}
-
-TEST(TripDateCheckRange, DayOut) {
-    const auto c = check("0", "12", "1999");
-    ASSERT_EQ(c.notices.size(), 1);
-    EXPECT_EQ(c.notices[0],
-              (JournalNotice{QStringLiteral("INVALID DAY"),
-                             QStringLiteral("Invalid date. Please re-enter the Day."), Icon::Critical}));
-    EXPECT_EQ(c.fields, (TripDateFields{QString(), QStringLiteral("12"), QStringLiteral("1999")}));
-}
-
-TEST(TripDateCheckRange, MonthOut) {
-    const auto c = check("5", "13", "1999");
-    ASSERT_EQ(c.notices.size(), 1);
-    EXPECT_EQ(c.notices[0],
-              (JournalNotice{QStringLiteral("INVALID MONTH"),
-                             QStringLiteral("Invalid date. Please re-enter the Month."), Icon::Critical}));
-    EXPECT_EQ(c.fields, (TripDateFields{QStringLiteral("5"), QString(), QStringLiteral("1999")}));
-    EXPECT_EQ(c.focus, Box::Month);
+TEST(TripDateCheckRange, ADayOrMonthOutOfRangeIsEmptiedNamedAndFocused) {
+    struct Case {
+        const char* day;
+        const char* month;
+        const char* title;
+        const char* text;
+        TripDateFields left;
+        Box focus;
+    };
+    const QString year = QStringLiteral("1999");
+    const Case cases[] = {
+        {"32",
+         "13",
+         "INVALID DAY & MONTH",
+         "Invalid date. Please re-enter the Day and Month.",
+         {QString(), QString(), year},
+         Box::Day},
+        {"0",
+         "12",
+         "INVALID DAY",
+         "Invalid date. Please re-enter the Day.",
+         {QString(), QStringLiteral("12"), year},
+         Box::Day},
+        {"5",
+         "13",
+         "INVALID MONTH",
+         "Invalid date. Please re-enter the Month.",
+         {QStringLiteral("5"), QString(), year},
+         Box::Month},
+    };
+    for (const Case& e : cases) {
+        const auto c = check(e.day, e.month, "1999");
+        ASSERT_EQ(c.notices.size(), 1) << e.title;
+        EXPECT_EQ(c.notices[0],
+                  (JournalNotice{QLatin1String(e.title), QLatin1String(e.text), Icon::Critical}));
+        EXPECT_EQ(c.fields, e.left) << e.title;
+        EXPECT_EQ(c.focus, e.focus) << e.title;
+    }
 }
 
 TEST(TripDateCheckRange, TextIsOutOfRange) {

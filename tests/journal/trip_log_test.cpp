@@ -4,6 +4,7 @@
 #include "generated_journal.h"
 #include "journal_file.h"
 #include "journal_store.h"
+#include "journal_trip.h"
 #include "trip_log.h"
 #include "zone_date_offsets.h"
 
@@ -22,16 +23,6 @@ namespace {
 
 using test_files::contents;
 using test_files::writeBytes;
-
-JournalEntry entryOn(const std::string& day, const std::string& month, const std::string& year,
-                     const std::string& notes = {}) {
-    JournalEntry e;
-    e.day = day;
-    e.month = month;
-    e.year = year;
-    e.notes = notes;
-    return e;
-}
 
 TripPlace fixedPlace(double latitudeDeg, double longitudeDeg, double zoneOffsetHours) {
     TripPlace place;
@@ -194,7 +185,7 @@ TEST_F(TripLogTest, PeriodTextsTakeThePlacesDesignators) {
 
 TEST_F(TripLogTest, EntriesComeInNumberOrderAndOnlyUnderTheJournalsOwnNames) {
     for (const int number : {10, 2, 100, 1, 32767}) {
-        ASSERT_TRUE(store.save(number, entryOn("1", "2", "2001")).saved);
+        ASSERT_TRUE(store.save(number, tripOn("1", "2", "2001")).saved);
     }
     const QByteArray other = contents(store.filePath(1));
     for (const char* name : {"jour007.dat", "jour0.dat", "jour32768.dat", "jour-1.dat", "jour+3.dat",
@@ -209,14 +200,14 @@ TEST_F(TripLogTest, EntriesComeInNumberOrderAndOnlyUnderTheJournalsOwnNames) {
 }
 
 TEST_F(TripLogTest, DamagedTooLargeAndUnreadableFilesAreListedAsSuch) {
-    ASSERT_TRUE(store.save(1, entryOn("12", "3", "1999", "fine")).saved);
+    ASSERT_TRUE(store.save(1, tripOn("12", "3", "1999", "fine")).saved);
     // Cut short inside the notes: the date is still there.
     writeBytes(store.filePath(2), "\"Date:\",\"12\",\"3\",\"1999\"\r\n\"Notes:\",\"cut sh");
     // Not a journal file at all.
     writeBytes(store.filePath(3), QByteArray("\x89PNG\r\n\x1a\n", 8));
     // Over a megabyte: its first megabyte is read.
     QByteArray large =
-        QByteArray::fromStdString(writeJournalFile(entryOn("5", "6", "2010", std::string(1100000, 'x'))));
+        QByteArray::fromStdString(writeJournalFile(tripOn("5", "6", "2010", std::string(1100000, 'x'))));
     writeBytes(store.filePath(4), large);
     // A folder under an entry's name.
     ASSERT_TRUE(QDir().mkpath(store.filePath(5)));
@@ -256,9 +247,9 @@ TEST_F(TripLogTest, ListingNeverWritesAFile) {
 
 TEST_F(TripLogTest, EntriesWithoutARealDateHaveNoAlmanac) {
     const std::vector<JournalEntry> entries{
-        entryOn("", "3", "1999"),    entryOn("30", "2", "1999"),     entryOn("12", "3", "1850"),
-        entryOn("12", "3", "2201"),  entryOn("twelve", "3", "1999"), entryOn("12", "13", "1999"),
-        entryOn("-12", "3", "1999"), entryOn("29", "2", "2000"),
+        tripOn("", "3", "1999"),    tripOn("30", "2", "1999"),     tripOn("12", "3", "1850"),
+        tripOn("12", "3", "2201"),  tripOn("twelve", "3", "1999"), tripOn("12", "13", "1999"),
+        tripOn("-12", "3", "1999"), tripOn("29", "2", "2000"),
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         ASSERT_TRUE(store.save(static_cast<int>(i) + 1, entries[i]).saved);
@@ -279,7 +270,7 @@ TEST_F(TripLogTest, EntriesWithoutARealDateHaveNoAlmanac) {
 
 // A link under an entry's name is listed as a link whatever it points to: a file, nothing, or itself.
 TEST_F(TripLogTest, LinksAreListedAsLinksDanglingAndLoopingOnesToo) {
-    ASSERT_TRUE(store.save(1, entryOn("12", "3", "1999", "fine")).saved);
+    ASSERT_TRUE(store.save(1, tripOn("12", "3", "1999", "fine")).saved);
     ASSERT_TRUE(QFile::link(store.filePath(1), store.filePath(2)));
     ASSERT_TRUE(QFile::link(temp.path() + QStringLiteral("/gone.dat"), store.filePath(7)));
     ASSERT_TRUE(QFile::link(store.filePath(8), store.filePath(8)));
@@ -328,10 +319,10 @@ TEST_F(TripLogTest, OneEntryReadAgainIsTheListsRow) {
 }
 
 TEST_F(TripLogTest, AnEntryReadAgainAfterASaveShowsTheNewDate) {
-    ASSERT_TRUE(store.save(3, entryOn("12", "3", "1999")).saved);
+    ASSERT_TRUE(store.save(3, tripOn("12", "3", "1999")).saved);
     const TripPlace place = fixedPlace(-36.85, 174.75, 12);
     const auto before = readTrip(folder, 3, place);
-    ASSERT_TRUE(store.save(3, entryOn("6", "1", "2000")).saved);
+    ASSERT_TRUE(store.save(3, tripOn("6", "1", "2000")).saved);
     const auto after = readTrip(folder, 3, place);
     ASSERT_TRUE(before && after && after->almanac);
     EXPECT_EQ(after->date, dateSerial(2000, 1, 6));

@@ -98,6 +98,16 @@ protected:
         return *journal;
     }
 
+    /// With three trips listed, opens the journal on one of them.
+    JournalWindow& journalOnTrip(int number) {
+        writeYearOfTrips(3);
+        open();
+        JournalWindow& j = openJournal();
+        j.showEntry(number);
+        j.show();
+        return j;
+    }
+
     QString journalText(const char* name) const {
         return journal->findChild<QLineEdit*>(QLatin1String(name))->text();
     }

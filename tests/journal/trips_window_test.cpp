@@ -157,11 +157,7 @@ TEST_F(TripsAndJournalTest, ADoubleClickOrEnterOpensTheTripInTheJournalWindow) {
 }
 
 TEST_F(TripsAndJournalTest, OpeningAnotherTripAsksBeforeUnsavedChangesAreReplaced) {
-    writeYearOfTrips(3);
-    open();
-    JournalWindow& j = openJournal();
-    j.showEntry(1);
-    j.show();
+    JournalWindow& j = journalOnTrip(1);
     ASSERT_EQ(j.currentEntryNumber(), 1);
     EXPECT_FALSE(j.hasUnsavedChanges());
     // Nothing typed: another trip is shown without a question.
@@ -207,11 +203,7 @@ TEST_F(TripsAndJournalTest, OpeningAnotherTripAsksBeforeUnsavedChangesAreReplace
 }
 
 TEST_F(TripsAndJournalTest, ASaveInTheJournalShowsInTheList) {
-    writeYearOfTrips(3);
-    open();
-    JournalWindow& j = openJournal();
-    j.showEntry(2);
-    j.show();
+    JournalWindow& j = journalOnTrip(2);
     ASSERT_EQ(j.currentEntryNumber(), 2);
 
     j.findChild<QComboBox*>(QStringLiteral("Combo3"))->setEditText(QStringLiteral("Excellent"));
@@ -406,25 +398,24 @@ TEST_F(TripsWindowTest, FormulasAreExportedAsTextUnlessRawCsvIsTicked) {
 
     const QString path = temp.filePath(QStringLiteral("trips.csv"));
     files.answer = path;
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), guarded);
+    const auto expectExported = [&](const std::string& expected) {
+        button("exportButton")->click();
+        EXPECT_EQ(trips_test::contents(path).toStdString(), expected);
+    };
+    expectExported(guarded);
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
+    expectExported(exact);
+    expectExported(exact);
 
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_FALSE(box->isChecked());
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), guarded);
+    expectExported(guarded);
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_TRUE(box->isChecked());
-    button("exportButton")->click();
-    EXPECT_EQ(trips_test::contents(path).toStdString(), exact);
+    expectExported(exact);
     EXPECT_EQ(files.requests.size(), 5);
     EXPECT_TRUE(messages.messages.isEmpty());
 }

@@ -15,6 +15,44 @@ CoordinateFields valid() {
             QStringLiteral("74"),   QStringLiteral("0"),  QStringLiteral("-5")};
 }
 
+/// The fields with one of the five numbers emptied, the hours when no number is named.
+CoordinateFields emptied(CoordinateFields f, CoordinateField field) {
+    switch (field) {
+    case CoordinateField::LatitudeDegrees:
+        f.latitudeDegrees.clear();
+        break;
+    case CoordinateField::LongitudeDegrees:
+        f.longitudeDegrees.clear();
+        break;
+    case CoordinateField::LatitudeMinutes:
+        f.latitudeMinutes.clear();
+        break;
+    case CoordinateField::LongitudeMinutes:
+        f.longitudeMinutes.clear();
+        break;
+    default:
+        f.gmt.clear();
+        break;
+    }
+    return f;
+}
+
+/// The latitude's degrees and minutes, then the longitude's, as the check left them.
+void expectCoordinates(const CoordinateFields& f, const char* latitudeDegrees, const char* latitudeMinutes,
+                       const char* longitudeDegrees, const char* longitudeMinutes) {
+    EXPECT_EQ(f.latitudeDegrees, QLatin1String(latitudeDegrees));
+    EXPECT_EQ(f.latitudeMinutes, QLatin1String(latitudeMinutes));
+    EXPECT_EQ(f.longitudeDegrees, QLatin1String(longitudeDegrees));
+    EXPECT_EQ(f.longitudeMinutes, QLatin1String(longitudeMinutes));
+}
+
+/// The check of the valid fields with one of them typed anew.
+CoordinateOutcome checkedWith(QString CoordinateFields::*field, const QString& text) {
+    CoordinateFields f = valid();
+    f.*field = text;
+    return checkCoordinates(f, kTitle);
+}
+
 TEST(CoordinateCheck, AnEmptyNameStopsBeforeAnyOtherTest) {
     const CoordinateOutcome out = checkCoordinates({}, kTitle);
     EXPECT_FALSE(out.passed);
@@ -38,27 +76,7 @@ struct EmptyCase {
 class EmptyField : public ::testing::TestWithParam<EmptyCase> {};
 
 TEST_P(EmptyField, NamesTheFieldTwiceAndFocusesItFirst) {
-    CoordinateFields f = valid();
-    switch (GetParam().emptied) {
-    case CoordinateField::Gmt:
-        f.gmt.clear();
-        break;
-    case CoordinateField::LatitudeDegrees:
-        f.latitudeDegrees.clear();
-        break;
-    case CoordinateField::LongitudeDegrees:
-        f.longitudeDegrees.clear();
-        break;
-    case CoordinateField::LongitudeMinutes:
-        f.longitudeMinutes.clear();
-        break;
-    case CoordinateField::LatitudeMinutes:
-        f.latitudeMinutes.clear();
-        break;
-    case CoordinateField::Name:
-        break;
-    }
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkCoordinates(emptied(valid(), GetParam().emptied), kTitle);
     const QString name = QLatin1String(GetParam().name);
     ASSERT_EQ(out.messages.size(), 1);
     EXPECT_EQ(out.messages[0].title, QStringLiteral(" Settings Entry Is Blank"));
@@ -114,25 +132,7 @@ TEST_P(RangeTest, FirstFailureEmptiesItsFieldAndFocusesItAfterTheMessage) {
     EXPECT_EQ(out.messages[0].text, QLatin1String(c.message));
     EXPECT_EQ(out.focus, c.field);
     EXPECT_FALSE(out.focusBeforeMessages);
-    CoordinateFields expected = f;
-    switch (c.field) {
-    case CoordinateField::LatitudeDegrees:
-        expected.latitudeDegrees.clear();
-        break;
-    case CoordinateField::LongitudeDegrees:
-        expected.longitudeDegrees.clear();
-        break;
-    case CoordinateField::LatitudeMinutes:
-        expected.latitudeMinutes.clear();
-        break;
-    case CoordinateField::LongitudeMinutes:
-        expected.longitudeMinutes.clear();
-        break;
-    default:
-        expected.gmt.clear();
-        break;
-    }
-    EXPECT_EQ(out.fields, expected);
+    EXPECT_EQ(out.fields, emptied(f, c.field));
 }
 
 constexpr const char* kLat = "Latitude is greater than 89 degrees. Please re-enter latitude between 0-89";
@@ -173,24 +173,16 @@ TEST(CoordinateCheck, NegativeValuesAreReportedAndTurnedPositiveButNotAccepted) 
                        "represent latitude & longitude as negative values. Usually the Southern Hemisphere "
                        "and longitudes West of Greenwich are represented this way.\rPlease use the (N or S) "
                        "or (W or E) settings to correct this problem."));
-    EXPECT_EQ(out.fields.latitudeMinutes, QStringLiteral(" 5"));
-    EXPECT_EQ(out.fields.longitudeDegrees, QStringLiteral(" 74"));
-    EXPECT_EQ(out.fields.latitudeDegrees, QStringLiteral(" 40"));
-    EXPECT_EQ(out.fields.longitudeMinutes, QStringLiteral(" 0"));
+    expectCoordinates(out.fields, " 40", " 5", " 74", " 0");
 }
 
 TEST(CoordinateCheck, ANegativeFieldWithLettersStopsAtTheInvalidCharacterMessage) {
-    CoordinateFields f = valid();
-    f.latitudeDegrees = QStringLiteral("-4x");
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkedWith(&CoordinateFields::latitudeDegrees, QStringLiteral("-4x"));
     ASSERT_EQ(out.messages.size(), 2);
     EXPECT_EQ(out.messages[1].title, QStringLiteral(" Invalid Characters Used"));
     EXPECT_EQ(out.messages[1].text, QStringLiteral("Please use only Numeric characters in these boxes. "));
     // Longitude minutes, latitude minutes and longitude degrees were rewritten before the failure.
-    EXPECT_EQ(out.fields.longitudeMinutes, QStringLiteral(" 0"));
-    EXPECT_EQ(out.fields.latitudeMinutes, QStringLiteral(" 42"));
-    EXPECT_EQ(out.fields.longitudeDegrees, QStringLiteral(" 74"));
-    EXPECT_EQ(out.fields.latitudeDegrees, QStringLiteral("-4x"));
+    expectCoordinates(out.fields, "-4x", " 42", " 74", " 0");
 }
 
 TEST(CoordinateCheck, FractionsBecomeWholeNumbersWithTheLeadingBlank) {
@@ -206,9 +198,7 @@ TEST(CoordinateCheck, FractionsBecomeWholeNumbersWithTheLeadingBlank) {
 }
 
 TEST(CoordinateCheck, LettersAfterADigitPassTheRangeButNotTheNumberTest) {
-    CoordinateFields f = valid();
-    f.longitudeMinutes = QStringLiteral("1a");
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkedWith(&CoordinateFields::longitudeMinutes, QStringLiteral("1a"));
     EXPECT_FALSE(out.passed);
     ASSERT_EQ(out.messages.size(), 1);
     EXPECT_EQ(out.messages[0].title, QStringLiteral(" Invalid Characters Used"));
@@ -217,9 +207,7 @@ TEST(CoordinateCheck, LettersAfterADigitPassTheRangeButNotTheNumberTest) {
 }
 
 TEST(CoordinateCheck, AnOffsetThatIsNoNumberFailsLast) {
-    CoordinateFields f = valid();
-    f.gmt = QStringLiteral("5h");
-    const CoordinateOutcome out = checkCoordinates(f, kTitle);
+    const CoordinateOutcome out = checkedWith(&CoordinateFields::gmt, QStringLiteral("5h"));
     EXPECT_FALSE(out.passed);
     ASSERT_EQ(out.messages.size(), 1);
     EXPECT_EQ(out.messages[0].title, QStringLiteral(" Invalid Characters Used"));

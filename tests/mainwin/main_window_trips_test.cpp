@@ -82,8 +82,7 @@ TEST_F(MainWindowTripsTest, TheJournalsTripsButtonOpensTheListAndItsSavesReachIt
     storeHome();
     writeTrip(journalDir.path(), 1, "4", "7", "1999", "Good");
     MainWindow& w = open();
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     ASSERT_NE(journal, nullptr);
     ASSERT_EQ(journal->currentEntryNumber(), 1);
 

@@ -134,9 +134,7 @@ TEST_F(WelcomeTest, AStoredPlaceStartsWithoutTheWelcome) {
 
 TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
     storeHome();
-    MainWindow& w = openActive();
-    w.mnualarm->trigger();
-    settle();
+    MainWindow& w = openWithPanel();
     type(panel().Text30, QStringLiteral("41"));
 
     // Cancel: the window stays, the typing with it.
@@ -169,9 +167,7 @@ TEST_F(WelcomeTest, ClosingOverUnsavedSettingsAsksSaveDiscardOrCancel) {
 
 TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
     storeHome();
-    MainWindow& w = openActive();
-    w.mnualarm->trigger();
-    settle();
+    openWithPanel();
     panel().Option1->click();
     messages.answers = {MessageService::Answer::Discard};
     EXPECT_TRUE(exitWithButton());
@@ -180,9 +176,7 @@ TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
 
     window.reset();
     messages.messages.clear();
-    MainWindow& again = openActive();
-    again.mnualarm->trigger();
-    settle();
+    openWithPanel();
     EXPECT_TRUE(exitWithButton());
     EXPECT_TRUE(messages.messages.isEmpty());
 }
@@ -190,8 +184,7 @@ TEST_F(WelcomeTest, DiscardClosesWithoutStoringAndAnUnchangedPanelDoesNotAsk) {
 TEST_F(WelcomeTest, NotesTypedInTheOpenJournalAreAskedAboutBeforeTheProgramEnds) {
     storeHome();
     MainWindow& w = openActive();
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     ASSERT_NE(journal, nullptr);
     auto* notes = journal->findChild<QPlainTextEdit*>(QStringLiteral("Text200"));
     ASSERT_NE(notes, nullptr);
@@ -215,9 +208,7 @@ TEST_F(WelcomeTest, NotesTypedInTheOpenJournalAreAskedAboutBeforeTheProgramEnds)
 
 TEST_F(WelcomeTest, F1InTheSettingsPanelOpensItsTopicAndElsewhereTheContents) {
     storeHome();
-    MainWindow& w = openActive();
-    w.mnualarm->trigger();
-    settle();
+    MainWindow& w = openWithPanel();
     panel().Text30->setFocus();
     QTest::keyClick(panel().Text30, Qt::Key_F1);
     w.Command1->setFocus();
@@ -315,6 +306,15 @@ protected:
                                          });
         EXPECT_EQ(named, 1) << file.toStdString();
     }
+
+    /// The application's file was set aside as one copy of the given bytes, named in the one message.
+    void expectSetAside(const QString& application, const QByteArray& bytes, QStringList& copies) {
+        copies = copiesOf(application);
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(test_files::contents(copies.front()), bytes);
+        ASSERT_EQ(messages.messages.size(), 1);
+        expectNamed(fileOf(application), copies.front());
+    }
 };
 
 TEST_F(UnreadableSettingsFilesTest, LocationNamesInLatin1AreNeitherMergedNorLostButSetAsideAndNamed) {
@@ -326,11 +326,8 @@ TEST_F(UnreadableSettingsFilesTest, LocationNamesInLatin1AreNeitherMergedNorLost
     MainWindow& w = openActive();
     settle();
 
-    const QStringList copies = copiesOf(SettingsStore::kMain);
-    ASSERT_EQ(copies.size(), 1);
-    EXPECT_EQ(test_files::contents(copies.front()), latin1);
-    ASSERT_EQ(messages.messages.size(), 1);
-    expectNamed(fileOf(SettingsStore::kMain), copies.front());
+    QStringList copies;
+    ASSERT_NO_FATAL_FAILURE(expectSetAside(SettingsStore::kMain, latin1, copies));
     // Nothing guessed from it: no location of a garbled name, the graph at its own default.
     EXPECT_EQ(panel().Combo3->findText(QStringLiteral("Lac \uFFFD")), -1);
     EXPECT_EQ(w.graphDays(), MainSettings::kDefaultGraphDays);
@@ -358,11 +355,8 @@ TEST_F(UnreadableSettingsFilesTest, ABinaryOrUtf16PlaceFileIsNamedAndTheWindowSt
         window->show();
         settle();
 
-        const QStringList copies = copiesOf(SettingsStore::kShared);
-        ASSERT_EQ(copies.size(), 1);
-        EXPECT_EQ(test_files::contents(copies.front()), bytes);
-        ASSERT_EQ(messages.messages.size(), 1);
-        expectNamed(fileOf(SettingsStore::kShared), copies.front());
+        QStringList copies;
+        ASSERT_NO_FATAL_FAILURE(expectSetAside(SettingsStore::kShared, bytes, copies));
         // A first start: the welcome in the panel, the default place, and the folder stored anew.
         EXPECT_TRUE(window->settingsPanelOpen());
         EXPECT_TRUE(panel().welcomeLabel->isVisible());

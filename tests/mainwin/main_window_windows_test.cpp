@@ -25,8 +25,7 @@ TEST_F(MainWindowWindowsTest, JournalButtonOpensOneJournalOnTheWindowsFolder) {
     MainWindow& w = open();
     EXPECT_EQ(w.journalWindow(), nullptr);
     ASSERT_TRUE(w.Command1->isEnabled());
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     ASSERT_NE(journal, nullptr);
     EXPECT_TRUE(journal->isVisible());
     EXPECT_EQ(journal->windowTitle(), QStringLiteral("Fishing Journal"));
@@ -46,8 +45,7 @@ TEST_F(MainWindowWindowsTest, JournalButtonOpensOneJournalOnTheWindowsFolder) {
 TEST_F(MainWindowWindowsTest, ReturningFromTheJournalShowsTheDisplayedDayAgain) {
     storeHome();
     MainWindow& w = open();
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     ASSERT_NE(journal, nullptr);
     ActivationWatcher& watcher = *w.activationWatcher();
     watcher.focusWindowChanged(journal->windowHandle());

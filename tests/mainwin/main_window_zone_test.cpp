@@ -101,12 +101,10 @@ TEST_F(ZonedWindowTest, GraphAcrossTheSpringChangeRatesEachRowInItsOffset) {
 }
 
 TEST_F(ZonedWindowTest, AnAdelaideLocationKeepsAdelaidesRulesOnANewYorkComputer) {
-    SharedSettings s(store);
-    s.setLatitudeDegrees(QStringLiteral(" 34"));
-    s.setNorthOrSouth(QStringLiteral("S"));
-    s.setLongitudeDegrees(QStringLiteral(" 138"));
-    s.setLongitudeMinutes(QStringLiteral(" 36"));
-    s.setWestOrEast(QStringLiteral("E"));
+    storeTypedPlace(store, QStringLiteral("Home"),
+                    {QStringLiteral(" 34"), QStringLiteral(" 42"), QStringLiteral("S"),
+                     QStringLiteral(" 138"), QStringLiteral(" 36"), QStringLiteral("E"),
+                     QStringLiteral("10.5")});
     storeZone("Australia/Adelaide", "10.5");
     openInNewYork();
     expectShownAt(dateSerial(2026, 12, 9), 10.5);

@@ -33,10 +33,7 @@ class PanelKeysTest : public WindowTest {
 protected:
     MainWindow& openPanel() {
         storeHome();
-        MainWindow& w = openActive();
-        w.mnualarm->trigger();
-        settle();
-        return w;
+        return openWithPanel();
     }
 
     /// Every Alt letter of the window as it stands: the menu bar's and each visible button's and

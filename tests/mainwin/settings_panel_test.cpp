@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <tuple>
 
 namespace {
 
@@ -243,21 +244,19 @@ TEST_F(SettingsPanelTest, ChoosingASavedPlaceFillsTheFieldsWithTheCatalogueDefau
 }
 
 TEST_F(SettingsPanelTest, CoordinateSpinnersWrapAtTheirEnds) {
-    panel().Text30->setText(QStringLiteral("89"));
-    panel().UpDown9->stepUp();
-    EXPECT_EQ(panel().Text30->text(), QStringLiteral("0"));
-    panel().UpDown9->stepDown();
-    EXPECT_EQ(panel().Text30->text(), QStringLiteral("89"));
-    panel().Text20->setText(QStringLiteral("59"));
-    panel().UpDown6->stepUp();
-    EXPECT_EQ(panel().Text20->text(), QStringLiteral("0"));
-    panel().UpDown6->stepDown();
-    EXPECT_EQ(panel().Text20->text(), QStringLiteral("59"));
-    panel().Text15->setText(QStringLiteral("179"));
-    panel().UpDown7->stepUp();
-    EXPECT_EQ(panel().Text15->text(), QStringLiteral("0"));
-    panel().UpDown7->stepDown();
-    EXPECT_EQ(panel().Text15->text(), QStringLiteral("179"));
+    // Each field from its highest value up to 0, and back down.
+    const std::tuple<QLineEdit*, Spinner*, QString> highest[] = {
+        {panel().Text30, panel().UpDown9, QStringLiteral("89")},
+        {panel().Text20, panel().UpDown6, QStringLiteral("59")},
+        {panel().Text15, panel().UpDown7, QStringLiteral("179")},
+    };
+    for (const auto& [field, spinner, top] : highest) {
+        field->setText(top);
+        spinner->stepUp();
+        EXPECT_EQ(field->text(), QStringLiteral("0"));
+        spinner->stepDown();
+        EXPECT_EQ(field->text(), top);
+    }
     panel().Text14->setText(QStringLiteral("0"));
     panel().UpDown8->stepDown();
     EXPECT_EQ(panel().Text14->text(), QStringLiteral("59"));

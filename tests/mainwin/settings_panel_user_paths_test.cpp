@@ -56,6 +56,15 @@ protected:
         return file.value(group + QLatin1Char('/') + QLatin1String(key), QStringLiteral("<missing>"))
             .toString();
     }
+    /// The current place the file holds: its name, latitude degrees and letter, longitude degrees and letter.
+    void expectStoredPlace(const char* name, const char* latitude, const char* northOrSouth,
+                           const char* longitude, const char* westOrEast) const {
+        EXPECT_EQ(iniShared("currentloc"), QLatin1String(name));
+        EXPECT_EQ(iniShared("latdeg"), QLatin1String(latitude));
+        EXPECT_EQ(iniShared("NorS"), QLatin1String(northOrSouth));
+        EXPECT_EQ(iniShared("londeg"), QLatin1String(longitude));
+        EXPECT_EQ(iniShared("WorE"), QLatin1String(westOrEast));
+    }
     QString iniShared(const char* key) const {
         return ini(SettingsStore::kShared, QStringLiteral("Settings"), key);
     }
@@ -73,10 +82,12 @@ protected:
                               QStringLiteral(" 10")});
     }
 
-    MainWindow& openWithPanel() {
-        MainWindow& w = openActive();
-        w.mnualarm->trigger();
-        settle();
+    /// With "Home" current and "Reef" saved, opens the panel and picks "Reef" from its list with the mouse.
+    MainWindow& openWithReefPicked() {
+        storeHome();
+        storeReef();
+        MainWindow& w = openWithPanel();
+        chooseWithMouse(panel().Combo3, QStringLiteral("Reef"));
         return w;
     }
 };
@@ -153,10 +164,7 @@ TEST_F(SettingsPanelUserPathTest, FirstStartTypePlaceOpenEachListSaveAndOk) {
 }
 
 TEST_F(SettingsPanelUserPathTest, AChoiceWithTheMouseLoadsThePlaceAsTheKeyboardDoes) {
-    storeHome();
-    storeReef();
-    MainWindow& w = openWithPanel();
-    chooseWithMouse(panel().Combo3, QStringLiteral("Reef"));
+    MainWindow& w = openWithReefPicked();
     EXPECT_EQ(panel().Combo3->currentText(), QStringLiteral("Reef"));
     EXPECT_EQ(panel().Text30->text(), QStringLiteral(" 27"));
     EXPECT_EQ(panel().Text20->text(), QStringLiteral(" 30"));
@@ -168,11 +176,7 @@ TEST_F(SettingsPanelUserPathTest, AChoiceWithTheMouseLoadsThePlaceAsTheKeyboardD
 
     QTest::mouseClick(panel().Command4, Qt::LeftButton);
     settle();
-    EXPECT_EQ(iniShared("currentloc"), QStringLiteral("Reef"));
-    EXPECT_EQ(iniShared("latdeg"), QStringLiteral(" 27"));
-    EXPECT_EQ(iniShared("NorS"), QStringLiteral("S"));
-    EXPECT_EQ(iniShared("londeg"), QStringLiteral(" 153"));
-    EXPECT_EQ(iniShared("WorE"), QStringLiteral("E"));
+    expectStoredPlace("Reef", " 27", "S", " 153", "E");
     EXPECT_EQ(iniShared("gmt"), QStringLiteral(" 10"));
     // The catalogue itself is untouched, and Home keeps its own place.
     EXPECT_EQ(iniLocation(QStringLiteral("Reef"), "latdeg"), QStringLiteral(" 27"));
@@ -181,10 +185,7 @@ TEST_F(SettingsPanelUserPathTest, AChoiceWithTheMouseLoadsThePlaceAsTheKeyboardD
 }
 
 TEST_F(SettingsPanelUserPathTest, PickedWithTheMouseThenCancelledNothingReachesTheStoreLater) {
-    storeHome();
-    storeReef();
-    MainWindow& w = openWithPanel();
-    chooseWithMouse(panel().Combo3, QStringLiteral("Reef"));
+    MainWindow& w = openWithReefPicked();
     QTest::mouseClick(panel().Command5, Qt::LeftButton); // Cancel
     settle();
     EXPECT_FALSE(w.settingsPanelOpen());
@@ -192,8 +193,7 @@ TEST_F(SettingsPanelUserPathTest, PickedWithTheMouseThenCancelledNothingReachesT
     EXPECT_EQ(panel().Text30->text(), QStringLiteral(" 40"));
 
     // To the journal and back: a real return from another window, which refreshes and stores.
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     ASSERT_NE(journal, nullptr);
     journal->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
@@ -203,11 +203,7 @@ TEST_F(SettingsPanelUserPathTest, PickedWithTheMouseThenCancelledNothingReachesT
     settle();
     EXPECT_EQ(w.refreshCount(), refreshes + 1);
 
-    EXPECT_EQ(iniShared("currentloc"), QStringLiteral("Home"));
-    EXPECT_EQ(iniShared("latdeg"), QStringLiteral(" 40"));
-    EXPECT_EQ(iniShared("NorS"), QStringLiteral("N"));
-    EXPECT_EQ(iniShared("londeg"), QStringLiteral(" 74"));
-    EXPECT_EQ(iniShared("WorE"), QStringLiteral("W"));
+    expectStoredPlace("Home", " 40", "N", " 74", "W");
     EXPECT_EQ(iniLocation(QStringLiteral("Reef"), "latdeg"), QStringLiteral(" 27"));
     EXPECT_EQ(iniLocation(QStringLiteral("Reef"), "NorS"), QStringLiteral("S"));
 }
@@ -217,8 +213,7 @@ TEST_F(SettingsPanelUserPathTest, ReturningFromTheJournalKeepsWhatIsTypedOnTheOp
     MainWindow& w = openWithPanel();
     type(panel().Combo3->lineEdit(), QStringLiteral("Bay"));
     type(panel().Text30, QStringLiteral("12"));
-    w.Command1->click();
-    JournalWindow* journal = w.journalWindow();
+    JournalWindow* journal = openJournal(w);
     journal->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
     w.activateWindow();

@@ -109,9 +109,7 @@ TEST_F(ShownPlaceNameTest, OrdinaryNamesAreShownExactlyAsStored) {
 
 TEST_F(ShownPlaceNameTest, APastedNameWithHiddenCharactersIsRefusedOnApplyAndOnSave) {
     storeHome();
-    MainWindow& w = openActive();
-    w.mnualarm->trigger();
-    settle();
+    MainWindow& w = openWithPanel();
     ASSERT_TRUE(messages.messages.isEmpty());
 
     ASSERT_NO_FATAL_FAILURE(pasteName(kTurned));

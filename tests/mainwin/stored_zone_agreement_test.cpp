@@ -1,7 +1,7 @@
 // A place stored with a zone of its own, or following the computer's zone: the window, its Trips
 // export and the command line on the same store give each date the same offset.
 #include "journal_file.h"
-#include "location_catalogue.h"
+#include "lake_and_pond.h"
 #include "qt_time_zone_source.h"
 #include "trips_window.h"
 #include "window_fixture.h"
@@ -117,16 +117,7 @@ TEST_F(StoredZoneAgreementTest, APlaceWithItsOwnZoneHasItsSummerOffsetEverywhere
     EXPECT_EQ(stored, cliDay(QStringLiteral("2027-07-15"),
                              {"--tz", "America/New_York", "--lat", "40:42N", "--lon", "74:00W"}));
     // A saved location with a zone of its own, as the panel takes it when it is chosen.
-    LocationCatalogue catalogue(store);
-    catalogue.storeNames({QStringLiteral("Lake"), QStringLiteral("Pond")});
-    catalogue.writeEntry(QStringLiteral("Lake"),
-                         {QStringLiteral("45"), QStringLiteral("0"), QStringLiteral("N"),
-                          QStringLiteral("93"), QStringLiteral("0"), QStringLiteral("W"),
-                          QStringLiteral("-6"), QStringLiteral("America/Chicago")});
-    catalogue.writeEntry(QStringLiteral("Pond"),
-                         {QStringLiteral("45"), QStringLiteral("0"), QStringLiteral("N"),
-                          QStringLiteral("93"), QStringLiteral("0"), QStringLiteral("W"),
-                          QStringLiteral("-6"), QString()});
+    saveLakeAndPond(store);
     store.sync();
     const QJsonObject lake = cliDay(QStringLiteral("2027-07-15"), {"--location", "Lake"});
     EXPECT_EQ(lake.value(QStringLiteral("utc_offset")).toDouble(), -5);

@@ -74,6 +74,20 @@ protected:
         return w;
     }
 
+    /// Opens the window as the active one, with its settings panel shown from the menu.
+    MainWindow& openWithPanel() {
+        MainWindow& w = openActive();
+        w.mnualarm->trigger();
+        settle();
+        return w;
+    }
+
+    /// Opens the journal window with the main window's Journal button.
+    JournalWindow* openJournal(MainWindow& w) {
+        w.Command1->click();
+        return w.journalWindow();
+    }
+
     DateEntry& date() { return *window->dateEntry(); }
     SettingsPanel& panel() { return *window->settingsPanel(); }
 

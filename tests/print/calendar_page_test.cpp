@@ -5,6 +5,7 @@
 // 12-point rule (276). Each week row is 1288 twips: a 24-point line end (552), three empty 8-point
 // lines (552) and the 8-point rule (184).
 #include "almanac_day.h"
+#include "calendar_boxes.h"
 #include "calendar_page.h"
 #include "daily_refresh.h"
 #include "number_print.h"
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <tuple>
 
 using biteclock::AlmanacDay;
 using biteclock::dateSerial;
@@ -26,16 +29,6 @@ constexpr double kColumn20 = 200;
 
 biteclock::Observer newYork() {
     return biteclock::observerFromDegrees(40.7128, -74.006, -5);
-}
-
-CalendarOptions onlyBoxes(bool prediction, bool sunrise, bool moonrise, bool majorMinor, bool newFull) {
-    CalendarOptions o;
-    o.prediction = prediction;
-    o.sunrise = sunrise;
-    o.moonrise = moonrise;
-    o.majorMinor = majorMinor;
-    o.newFull = newFull;
-    return o;
 }
 
 CalendarOptions allBoxes() {
@@ -464,18 +457,17 @@ TEST(CalendarPageCells, DetailLinesAtTheirOffsetsWithEachDaysOwnTimes) {
                 EXPECT_EQ(item->at, origin + offset) << p.name << " day " << d;
                 EXPECT_EQ(item->points, 7);
             };
-            expectLine(QStringLiteral("Maj: ") + q(periods.UpperMajorText) + QStringLiteral(" Maj: ") +
-                           q(periods.LowerMajorText),
-                       QPointF(140, 520));
-            expectLine(QStringLiteral("Min: ") + q(periods.SetMinorText) + QStringLiteral(" Min: ") +
-                           q(periods.RiseMinorText),
-                       QPointF(140, 660));
-            expectLine(QStringLiteral("S  Rise: ") + q(sun.sunriseText) + QStringLiteral("  Set: ") +
-                           q(sun.sunsetText),
-                       QPointF(140, 800));
-            expectLine(QStringLiteral("M  Rise: ") + q(moon.moonriseText) + QStringLiteral("  Set: ") +
-                           q(moon.moonsetText),
-                       QPointF(140, 940));
+            // Each line: its two labels and times, and how far down the cell it starts.
+            const std::tuple<const char*, std::string, const char*, std::string, int> lines[] = {
+                {"Maj: ", periods.UpperMajorText, " Maj: ", periods.LowerMajorText, 520},
+                {"Min: ", periods.SetMinorText, " Min: ", periods.RiseMinorText, 660},
+                {"S  Rise: ", sun.sunriseText, "  Set: ", sun.sunsetText, 800},
+                {"M  Rise: ", moon.moonriseText, "  Set: ", moon.moonsetText, 940},
+            };
+            for (const auto& [first, firstTime, second, secondTime, down] : lines) {
+                expectLine(QLatin1String(first) + q(firstTime) + QLatin1String(second) + q(secondTime),
+                           QPointF(140, down));
+            }
         }
     }
 }

@@ -1,20 +1,21 @@
 // The print window's stored choices, the paper layouts and the legend's location line.
+#include "calendar_boxes.h"
 #include "calendar_layout.h"
 #include "calendar_location.h"
+#include "emptied_settings.h"
 #include "number_print.h"
 #include "print_settings.h"
 #include "settings_store.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
 class PrintSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        store.removeSection(SettingsStore::kMain, SettingsStore::kSettings);
-        store.removeSection(SettingsStore::kShared, SettingsStore::kSettings);
-    }
+    void SetUp() override { removeBothSettings(store); }
     QString stored(const char* key) const {
         return store.read(SettingsStore::kMain, SettingsStore::kSettings, QString::fromLatin1(key),
                           QStringLiteral("<missing>"));
@@ -35,12 +36,7 @@ TEST_F(PrintSettingsTest, AnEmptyStoreGivesPredictionAndPeriodsOnA4) {
 }
 
 TEST_F(PrintSettingsTest, SavingWritesTheBoxesAsOneAndZeroAndThePaperText) {
-    CalendarOptions o;
-    o.prediction = false;
-    o.sunrise = true;
-    o.moonrise = true;
-    o.majorMinor = false;
-    o.newFull = true;
+    CalendarOptions o = onlyBoxes(false, true, true, false, true);
     o.paperText = kLetterPaperText;
     PrintSettings(store).save(o);
     EXPECT_EQ(stored("Prediction"), QStringLiteral("0"));
@@ -63,26 +59,30 @@ TEST_F(PrintSettingsTest, ABoxValueOtherThanZeroOrOneGivesTheDefault) {
 }
 
 TEST(CalendarLayout, OnlyTheExactLetterTextGivesTheLetterLayout) {
-    const CalendarLayout letter = calendarLayoutFor(QStringLiteral("US Letter ( 8 1/2 in x 11 in )"));
-    EXPECT_EQ(letter.paper, PaperSize::Letter);
-    EXPECT_EQ(letter.weekdayStops, (std::array<int, 6>{12, 23, 34, 45, 56, 67}));
-    EXPECT_EQ(letter.title, 24);
-    EXPECT_EQ(letter.legendSymbol, 124);
-    EXPECT_EQ(letter.legendExplanation, 135);
-    EXPECT_EQ(letter.location, 54);
-    EXPECT_EQ(letter.customLocation, 62);
-    EXPECT_EQ(letter.programLine, 53);
-    for (const QString& other :
-         {kA4PaperText, QStringLiteral("US Letter (8 1/2 in x 11 in)"), QStringLiteral("Legal"), QString()}) {
-        const CalendarLayout a4 = calendarLayoutFor(other);
-        EXPECT_EQ(a4.paper, PaperSize::A4) << other.toStdString();
-        EXPECT_EQ(a4.weekdayStops, (std::array<int, 6>{13, 25, 37, 49, 61, 73}));
-        EXPECT_EQ(a4.title, 27);
-        EXPECT_EQ(a4.legendSymbol, 134);
-        EXPECT_EQ(a4.legendExplanation, 145);
-        EXPECT_EQ(a4.location, 64);
-        EXPECT_EQ(a4.customLocation, 72);
-        EXPECT_EQ(a4.programLine, 63);
+    // Paper, weekday stops, then title, legend symbol, legend explanation, location, custom location
+    // and program line.
+    struct Expected {
+        PaperSize paper;
+        std::array<int, 6> weekdayStops;
+        std::array<int, 6> lines;
+    };
+    const Expected letter{PaperSize::Letter, {12, 23, 34, 45, 56, 67}, {24, 124, 135, 54, 62, 53}};
+    const Expected a4{PaperSize::A4, {13, 25, 37, 49, 61, 73}, {27, 134, 145, 64, 72, 63}};
+    const std::pair<QString, Expected> cases[] = {
+        {QStringLiteral("US Letter ( 8 1/2 in x 11 in )"), letter},
+        {kA4PaperText, a4},
+        {QStringLiteral("US Letter (8 1/2 in x 11 in)"), a4},
+        {QStringLiteral("Legal"), a4},
+        {QString(), a4},
+    };
+    for (const auto& [text, expected] : cases) {
+        const CalendarLayout l = calendarLayoutFor(text);
+        EXPECT_EQ(l.paper, expected.paper) << text.toStdString();
+        EXPECT_EQ(l.weekdayStops, expected.weekdayStops) << text.toStdString();
+        EXPECT_EQ((std::array<int, 6>{l.title, l.legendSymbol, l.legendExplanation, l.location,
+                                      l.customLocation, l.programLine}),
+                  expected.lines)
+            << text.toStdString();
     }
 }
 
@@ -110,14 +110,7 @@ TEST_F(PrintSettingsTest, AnEmptyStoreNamesZeroNorthZeroWest) {
 }
 
 TEST(CalendarLocation, NumbersArePrintedAsTheFieldsPrintThem) {
-    biteclock::ObserverLocation place;
-    place.latitudeDegrees = 33;
-    place.latitudeMinutes = 52;
-    place.northOrSouth = "S";
-    place.longitudeDegrees = 151;
-    place.longitudeMinutes = 12.5;
-    place.westOrEast = "E";
-    place.gmtHours = 9.5;
+    const biteclock::ObserverLocation place{{}, 33, 52, "S", 151, 12.5, "E", 9.5};
     EXPECT_EQ(calendarLocationOf(place, QStringLiteral("Custom")).line(),
               QStringLiteral("Location: Lat:  33.  52' S   Lon:  151.  12.5' E  Gmt:  9.5 hrs  Custom"));
     EXPECT_EQ(printNumber(-5), QStringLiteral("-5"));

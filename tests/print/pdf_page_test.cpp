@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "page_fit.h"
 #include "pdf_page_file.h"
+#include "program_output.h"
 #include "qt_page_writer.h"
 #include "tiny_tmpfs.h"
 
@@ -15,7 +16,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,15 +24,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 PrintJob monthJob(biteclock::AlmanacDay& day, const CalendarRequest& request) {
     PrintJob job;
@@ -92,7 +83,7 @@ TEST_F(PdfPageTest, OneLandscapePageOfTheRightPaper) {
         const QString path = dir.filePath(letter ? QStringLiteral("letter.pdf") : QStringLiteral("a4.pdf"));
         QString error;
         ASSERT_EQ(writePdfPage(path, monthJob(day, request), &error), true) << error.toStdString();
-        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const QString info = programOutput(QStringLiteral("pdfinfo"), {path});
         EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
         EXPECT_TRUE(info.contains(letter ? QStringLiteral("792 x 612 pts (letter)")
                                          : QStringLiteral("842 x 595 pts (A4)")))
@@ -104,7 +95,7 @@ TEST_F(PdfPageTest, TheTextReadsBack) {
     const QString path = dir.filePath(QStringLiteral("march.pdf"));
     ASSERT_EQ(writePdfPage(path, monthJob(day, request)), true);
     const QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Biteclock Solunar Fishing Calendar")));
     EXPECT_TRUE(text.contains(QStringLiteral("March 2000")));
     EXPECT_TRUE(text.contains(QStringLiteral("New Moon")));
@@ -122,7 +113,7 @@ TEST_F(PdfPageTest, TheWholePageFitsOnTheSheet) {
         const QString path = dir.filePath(QStringLiteral("fit.pdf"));
         ASSERT_EQ(writePdfPage(path, monthJob(day, request)), true);
         const QString html =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+            programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
         ASSERT_FALSE(html.isEmpty());
         const double width = letter ? 792 : 842;
         const double height = letter ? 612 : 595;
@@ -155,17 +146,17 @@ TEST_F(PdfPageTest, AWideFaceIsCondensedOntoTheSheet) {
                 ASSERT_EQ(writeFittedPage(pdf, monthJob(day, request), &error, {face}), true)
                     << error.toStdString();
             }
-            const QString html =
-                run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+            const QString html = programOutput(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-bbox"), path, QStringLiteral("-")});
             ASSERT_FALSE(html.isEmpty()) << what;
             const double marginPoints = 6 / 25.4 * 72;
             const QPointF far = farthestWord(html);
             EXPECT_LE(far.x(), (letter ? 792 : 842) - marginPoints + 0.5) << what;
             EXPECT_LE(far.y(), (letter ? 612 : 595) - marginPoints + 0.5) << what;
 
-            const QString text =
-                run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                    .simplified();
+            const QString text = programOutput(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                                     .simplified();
             for (const QString& expected :
                  {QStringLiteral("Biteclock Solunar Fishing Calendar"),
                   QStringLiteral("Sun Mon Tue Wed Thu Fri Sat"), QStringLiteral("Moonrise & Moonset"),

@@ -1,6 +1,7 @@
 // The print window: what it loads, what it refuses, what it stores and where the page goes.
 #include "accessible_names.h"
 #include "almanac_day.h"
+#include "emptied_settings.h"
 #include "print_calendar_window.h"
 #include "print_settings.h"
 #include "recording_print_service.h"
@@ -23,8 +24,7 @@ namespace {
 class PrintCalendarWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        store.removeSection(SettingsStore::kMain, SettingsStore::kSettings);
-        store.removeSection(SettingsStore::kShared, SettingsStore::kSettings);
+        removeBothSettings(store);
         day.observer = biteclock::observerFromDegrees(40.7128, -74.006, -5);
     }
 
@@ -36,6 +36,11 @@ protected:
                                                   QStringLiteral("Eastern Standard Time")};
         });
         form->showMonthOf(QDate(2000, 3, 15));
+        return form;
+    }
+    std::unique_ptr<PrintCalendarWindow> openShown() {
+        auto form = open();
+        form->show();
         return form;
     }
 
@@ -88,8 +93,7 @@ TEST_F(PrintCalendarWindowTest, OpensWithTheStoredChoices) {
 }
 
 TEST_F(PrintCalendarWindowTest, PrintingStoresTheChoicesBuildsThePageAndCloses) {
-    const auto form = open();
-    form->show();
+    const auto form = openShown();
     form->Check1->setChecked(true);
     form->Check5->setChecked(true);
     form->Combo2->setCurrentText(kLetterPaperText);
@@ -116,8 +120,7 @@ TEST_F(PrintCalendarWindowTest, PrintingStoresTheChoicesBuildsThePageAndCloses) 
 TEST_F(PrintCalendarWindowTest, TheYearMustBeANumberTheAlmanacCovers) {
     for (const QString& year : {QStringLiteral("abc"), QStringLiteral("1900"), QStringLiteral("2201"),
                                 QString(), QStringLiteral("20x0"), QStringLiteral("-2000")}) {
-        const auto form = open();
-        form->show();
+        const auto form = openShown();
         form->Text1->setText(year);
         form->Command1->click();
         EXPECT_TRUE(printers.requests.isEmpty()) << year.toStdString();
@@ -147,8 +150,7 @@ TEST_F(PrintCalendarWindowTest, TheEdgeYearsArePrinted) {
 }
 
 TEST_F(PrintCalendarWindowTest, ACancelledPrinterChoiceOrAClosedPreviewKeepsTheWindowOpen) {
-    const auto form = open();
-    form->show();
+    const auto form = openShown();
     printers.userCancels = true;
     form->Command1->click();
     form->previewButton->click();
@@ -161,8 +163,7 @@ TEST_F(PrintCalendarWindowTest, ACancelledPrinterChoiceOrAClosedPreviewKeepsTheW
 }
 
 TEST_F(PrintCalendarWindowTest, APageThatCannotBeFinishedIsReported) {
-    const auto form = open();
-    form->show();
+    const auto form = openShown();
     printers.pageFails = true;
     form->pdfButton->click();
     ASSERT_EQ(messages.messages.size(), 1);
@@ -173,8 +174,7 @@ TEST_F(PrintCalendarWindowTest, APageThatCannotBeFinishedIsReported) {
 }
 
 TEST_F(PrintCalendarWindowTest, SavingAsPdfSaysWhatItSavedAndKeepsTheWindowOpenForTheNextMonth) {
-    const auto form = open();
-    form->show();
+    const auto form = openShown();
     EXPECT_EQ(form->statusLine->text(), QString());
     form->pdfButton->click();
     ASSERT_EQ(printers.pages.size(), 1);
@@ -199,8 +199,7 @@ TEST_F(PrintCalendarWindowTest, SavingAsPdfSaysWhatItSavedAndKeepsTheWindowOpenF
 }
 
 TEST_F(PrintCalendarWindowTest, EveryFieldAndButtonHasItsOwnAccessibleName) {
-    const auto form = open();
-    form->show();
+    const auto form = openShown();
     form->pdfButton->click();
     const QList<AccessibleControl> controls = accessibleControls(form.get());
     // Five boxes, the month, the year and its two arrows, the paper, four buttons and the status line.
@@ -214,8 +213,7 @@ TEST_F(PrintCalendarWindowTest, EveryFieldAndButtonHasItsOwnAccessibleName) {
 }
 
 TEST_F(PrintCalendarWindowTest, CancelClosesWithoutStoringAnything) {
-    const auto form = open();
-    form->show();
+    const auto form = openShown();
     form->Check2->setChecked(true);
     form->Command2->click();
     EXPECT_EQ(form->isVisible(), false);

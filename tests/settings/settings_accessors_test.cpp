@@ -4,6 +4,7 @@
 #include "settings_fixture.h"
 #include "shared_settings.h"
 #include "stored_location.h"
+#include "typed_place.h"
 
 namespace {
 
@@ -50,10 +51,8 @@ TEST_F(SharedSettingsTest, ValueFormsAsStored) {
 }
 
 TEST_F(SharedSettingsTest, HandEditedBooleansFallBackToTheirDefaults) {
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("moonorth"),
-                QStringLiteral("maybe"));
-    store.write(SettingsStore::kShared, SettingsStore::kSettings, QStringLiteral("runalarm"),
-                QStringLiteral("-1"));
+    write(SettingsStore::kShared, "moonorth", "maybe");
+    write(SettingsStore::kShared, "runalarm", "-1");
     const SharedSettings s(store);
     EXPECT_TRUE(s.moonNorth());
     EXPECT_TRUE(s.alarmOn());
@@ -124,10 +123,8 @@ TEST_F(MainSettingsTest, WritesWholeNumbersAndBooleanTexts) {
 }
 
 TEST_F(MainSettingsTest, AValueThatIsNoNumberReadsAsTheDefault) {
-    store.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("graphday"),
-                QStringLiteral("lots"));
-    store.write(SettingsStore::kMain, SettingsStore::kSettings, QStringLiteral("winstate"),
-                QStringLiteral(" 2"));
+    write(SettingsStore::kMain, "graphday", "lots");
+    write(SettingsStore::kMain, "winstate", " 2");
     const MainSettings s(store);
     EXPECT_EQ(s.graphDays(), 15);
     EXPECT_EQ(s.windowState(), 2);
@@ -145,15 +142,9 @@ TEST_F(StoredLocationTest, CurrentLocationOfAnEmptyStore) {
 }
 
 TEST_F(StoredLocationTest, CurrentLocationReadsTheFieldTexts) {
-    SharedSettings s(store);
-    s.setCurrentLocation(QStringLiteral("Lake Erie"));
-    s.setLatitudeDegrees(QStringLiteral(" 41"));
-    s.setLatitudeMinutes(QStringLiteral(" 30"));
-    s.setNorthOrSouth(QStringLiteral("N"));
-    s.setLongitudeDegrees(QStringLiteral(" 81"));
-    s.setLongitudeMinutes(QStringLiteral(" 42"));
-    s.setWestOrEast(QStringLiteral("W"));
-    s.setGmt(QStringLiteral("-5"));
+    storeTypedPlace(store, QStringLiteral("Lake Erie"),
+                    {QStringLiteral(" 41"), QStringLiteral(" 30"), QStringLiteral("N"), QStringLiteral(" 81"),
+                     QStringLiteral(" 42"), QStringLiteral("W"), QStringLiteral("-5")});
     const biteclock::ObserverLocation loc = storedCurrentLocation(store);
     EXPECT_EQ(loc.name, "Lake Erie");
     EXPECT_EQ(loc.latitudeDegrees, 41.0);

@@ -38,5 +38,10 @@ protected:
         return store.read(SettingsStore::kMain, SettingsStore::kSettings, key, QStringLiteral("<missing>"));
     }
 
+    /// Writes a value as a hand edit of one application's file would leave it.
+    void write(const QString& application, const char* key, const char* value) {
+        store.write(application, SettingsStore::kSettings, QLatin1String(key), QLatin1String(value));
+    }
+
     SettingsStore store;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "settings_store.h"
-#include "shared_settings.h"
 #include "time_zone.h"
+#include "typed_place.h"
 
 #include <QSettings>
 
@@ -17,15 +17,9 @@ inline void clearSettingsFiles() {
 
 /// Stores "Home" at 40 42' N, 74 0' W, five hours behind Greenwich, as the settings panel would.
 inline void storeNewYorkHome(SettingsStore& store) {
-    SharedSettings s(store);
-    s.setCurrentLocation(QStringLiteral("Home"));
-    s.setLatitudeDegrees(QStringLiteral(" 40"));
-    s.setLatitudeMinutes(QStringLiteral(" 42"));
-    s.setNorthOrSouth(QStringLiteral("N"));
-    s.setLongitudeDegrees(QStringLiteral(" 74"));
-    s.setLongitudeMinutes(QStringLiteral(" 0"));
-    s.setWestOrEast(QStringLiteral("W"));
-    s.setGmt(QStringLiteral("-5"));
+    storeTypedPlace(store, QStringLiteral("Home"),
+                    {QStringLiteral(" 40"), QStringLiteral(" 42"), QStringLiteral("N"), QStringLiteral(" 74"),
+                     QStringLiteral(" 0"), QStringLiteral("W"), QStringLiteral("-5")});
 }
 
 /// Eastern time: 300 minutes behind, one hour of daylight saving, in the given state.

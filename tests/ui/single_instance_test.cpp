@@ -126,6 +126,15 @@ void endProgram(QProcess& program) {
     }
 }
 
+/// Waits for a copy that should end by itself; one still running when the wait is over is ended.
+void expectEndsByItself(QProcess& copy) {
+    const bool ended = copy.waitForFinished(20000);
+    EXPECT_TRUE(ended);
+    if (!ended) {
+        endProgram(copy);
+    }
+}
+
 TEST(SingleInstanceTest, AStoppedFirstCopyKeepsItsPlaceAndALockLeftByAKilledOneFreesItself) {
     QProcess first;
     first.start(QStringLiteral(BITECLOCK_PROGRAM), {});
@@ -136,11 +145,7 @@ TEST(SingleInstanceTest, AStoppedFirstCopyKeepsItsPlaceAndALockLeftByAKilledOneF
     // The first cannot answer; the second still ends rather than run beside it on the same settings.
     QProcess second;
     second.start(QStringLiteral(BITECLOCK_PROGRAM), {});
-    const bool secondEnded = second.waitForFinished(20000);
-    EXPECT_TRUE(secondEnded);
-    if (!secondEnded) {
-        endProgram(second);
-    }
+    expectEndsByItself(second);
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(lockHolder(programLockPath()), first.processId());
@@ -175,11 +180,7 @@ TEST(SingleInstanceTest, ASecondTrayCompanionEndsWhileTheFirstIsStoppedAndTakesO
 
     QProcess second;
     second.start(QStringLiteral(BITECLOCK_TRAY_PROGRAM), {});
-    const bool secondEnded = second.waitForFinished(20000);
-    EXPECT_TRUE(secondEnded);
-    if (!secondEnded) {
-        endProgram(second);
-    }
+    expectEndsByItself(second);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(lockHolder(programLockPath(tray)), first.processId());
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -29,6 +30,15 @@ protected:
                             widget->sizeHint().height());
         return widget;
     }
+    /// A line field, a label, a button, a box and a month list, as wide as given in that order.
+    void addEachKind(const QString& label, const QString& button, const std::array<int, 5>& widths) {
+        add(new QLineEdit(QStringLiteral("07:43 AM")), widths[0]);
+        add(new QLabel(label), widths[1]);
+        add(new QPushButton(button), widths[2]);
+        add(new QCheckBox(QStringLiteral("Fishing &Prediction")), widths[3]);
+        auto* months = add(new QComboBox, widths[4]);
+        months->addItems({QStringLiteral("May"), QStringLiteral(" December")});
+    }
     QStringList shown() {
         window->resize(600, 600);
         window->show();
@@ -39,23 +49,13 @@ protected:
 };
 
 TEST_F(TextFitTest, FieldsWideEnoughForTheirTextPass) {
-    add(new QLineEdit(QStringLiteral("07:43 AM")), 200);
-    add(new QLabel(QStringLiteral("Sunrise")), 200);
-    add(new QPushButton(QStringLiteral("&Today")), 200);
-    add(new QCheckBox(QStringLiteral("Fishing &Prediction")), 300);
-    auto* months = add(new QComboBox, 250);
-    months->addItems({QStringLiteral("May"), QStringLiteral(" December")});
+    addEachKind(QStringLiteral("Sunrise"), QStringLiteral("&Today"), {200, 200, 200, 300, 250});
     EXPECT_EQ(shown(), QStringList());
 }
 
 TEST_F(TextFitTest, EachKindOfControlTooNarrowForItsTextIsNamed) {
-    add(new QLineEdit(QStringLiteral("07:43 AM")), 30);
-    add(new QLabel(QStringLiteral("Length of day")), 20);
-    add(new QPushButton(QStringLiteral("&Regional Settings")), 40);
-    add(new QCheckBox(QStringLiteral("Fishing &Prediction")), 40);
-    auto* months = add(new QComboBox, 60);
     // The list is sized for its widest month, not only for the one it shows.
-    months->addItems({QStringLiteral("May"), QStringLiteral(" December")});
+    addEachKind(QStringLiteral("Length of day"), QStringLiteral("&Regional Settings"), {30, 20, 40, 40, 60});
     const QStringList problems = shown();
     ASSERT_EQ(problems.size(), 5) << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(problems[0].contains(QStringLiteral("QLineEdit \"07:43 AM\""))) << problems[0].toStdString();

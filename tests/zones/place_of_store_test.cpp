@@ -1,24 +1,17 @@
 // The current place as the programs take it from the store: where it is and each date's offset.
 #include "default_place.h"
-#include "location_catalogue.h"
+#include "lake_and_pond.h"
+#include "new_york_computer.h"
+#include "new_york_home.h"
 #include "place_of_store.h"
-#include "qt_time_zone_source.h"
 #include "refresh_place.h"
 #include "shared_settings.h"
 
-#include <QSettings>
 #include <gtest/gtest.h>
 
 using biteclock::dateSerial;
 
 namespace {
-
-// Winter in New York: the computer's offset today is -5.
-const QtTimeZoneSource& newYorkComputer() {
-    static const QtTimeZoneSource source(QTimeZone("America/New_York"),
-                                         QDateTime(QDate(2026, 12, 9), QTime(12, 0), Qt::UTC));
-    return source;
-}
 
 double january(const PlaceOfStore& p) {
     return p.offsets->offsetHours(dateSerial(2027, 1, 15));
@@ -29,23 +22,13 @@ double july(const PlaceOfStore& p) {
 
 class PlaceOfStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        for (const QString& application : {SettingsStore::kShared, SettingsStore::kMain}) {
-            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Biteclock"), application)
-                .clear();
-        }
-    }
+    void SetUp() override { clearSettingsFiles(); }
 
     // A named place at 40 42' N 74 0' W.
     void storeNewYork(const QString& gmt, bool custom) {
-        s.setCurrentLocation(QStringLiteral("  Harbour "));
-        s.setLatitudeDegrees(QStringLiteral(" 40"));
-        s.setLatitudeMinutes(QStringLiteral(" 42"));
-        s.setNorthOrSouth(QStringLiteral("N"));
-        s.setLongitudeDegrees(QStringLiteral(" 74"));
-        s.setLongitudeMinutes(QStringLiteral(" 0"));
-        s.setWestOrEast(QStringLiteral("W"));
-        s.setGmt(gmt);
+        storeTypedPlace(store, QStringLiteral("  Harbour "),
+                        {QStringLiteral(" 40"), QStringLiteral(" 42"), QStringLiteral("N"),
+                         QStringLiteral(" 74"), QStringLiteral(" 0"), QStringLiteral("W"), gmt});
         s.setCustomZone(custom);
         s.setFollowDaylight(true);
     }
@@ -107,16 +90,7 @@ TEST_F(PlaceOfStoreTest, ATypedOffsetThatIsTheComputersFollowsTheComputerOnceRef
 }
 
 TEST_F(PlaceOfStoreTest, ASavedLocationTakesItsOwnZoneElseItsSavedOffset) {
-    LocationCatalogue catalogue(store);
-    catalogue.storeNames({QStringLiteral("Lake"), QStringLiteral("Pond")});
-    catalogue.writeEntry(QStringLiteral("Lake"),
-                         {QStringLiteral("45"), QStringLiteral("0"), QStringLiteral("N"),
-                          QStringLiteral("93"), QStringLiteral("0"), QStringLiteral("W"),
-                          QStringLiteral("-6"), QStringLiteral("America/Chicago")});
-    catalogue.writeEntry(QStringLiteral("Pond"),
-                         {QStringLiteral("45"), QStringLiteral("0"), QStringLiteral("N"),
-                          QStringLiteral("93"), QStringLiteral("0"), QStringLiteral("W"),
-                          QStringLiteral("-6"), QString()});
+    saveLakeAndPond(store);
     const auto lake = savedPlace(store, QStringLiteral("Lake"));
     ASSERT_TRUE(lake);
     const PlaceOfStore l = placeOfSavedLocation(store, QStringLiteral("Lake"), *lake, newYorkComputer());

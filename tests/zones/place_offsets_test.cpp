@@ -1,6 +1,6 @@
 // Which offsets a place's dates take: its own zone, the computer's rules, or one fixed offset.
+#include "new_york_computer.h"
 #include "place_offsets.h"
-#include "qt_time_zone_source.h"
 #include "shared_settings.h"
 
 #include <QSettings>
@@ -9,12 +9,6 @@
 using biteclock::dateSerial;
 
 namespace {
-
-const QtTimeZoneSource& newYorkComputer() {
-    static const QtTimeZoneSource source(QTimeZone("America/New_York"),
-                                         QDateTime(QDate(2026, 12, 9), QTime(12, 0), Qt::UTC));
-    return source;
-}
 
 double january(const biteclock::DateOffsets& o) {
     return o.offsetHours(dateSerial(2027, 1, 15));
