@@ -2,9 +2,9 @@
 // the same order, and the README and the manual page name every field it has.
 #include "day_fields.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 
 namespace biteclock {
@@ -80,20 +80,35 @@ TEST(DayFields, TheReadmeListsEveryFieldInOrder) {
     const std::size_t to = readme.find("Texts are as the window", from);
     ASSERT_NE(to, std::string::npos);
     const std::string paragraph = readme.substr(from, to - from);
+    // Every `name` in backquotes, in order (the options named along the way aside).
     std::vector<std::string> listed;
-    const std::regex code("`([a-z_]+)`");
-    for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), code);
-         it != std::sregex_iterator(); ++it) {
-        listed.push_back((*it)[1]);
+    for (std::size_t open = paragraph.find('`'); open != std::string::npos;) {
+        const std::size_t close = paragraph.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        if (paragraph.compare(open + 1, 2, "--") != 0) {
+            listed.push_back(paragraph.substr(open + 1, close - open - 1));
+        }
+        open = paragraph.find('`', close + 1);
     }
     EXPECT_EQ(listed, tableNames());
 }
 
 TEST(DayFields, TheManualPageDescribesEveryField) {
     const std::string manual = readFile(BITECLOCK_MAN_PAGE);
+    // A name set in bold on a line of its own (".B name" or ".BR name ...").
+    std::istringstream lines(manual);
+    std::vector<std::string> bold;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(".B ", 0) == 0 || line.rfind(".BR ", 0) == 0) {
+            bold.push_back(line + " ");
+        }
+    }
     for (const std::string& name : tableNames()) {
-        const std::regex entry("\\n\\.BR? [^\\n]*\\b" + name + "\\b");
-        EXPECT_TRUE(std::regex_search(manual, entry)) << name;
+        const bool described = std::any_of(bold.begin(), bold.end(), [&name](const std::string& line) {
+            return line.find(" " + name + " ") != std::string::npos ||
+                   line.find(" " + name + ",") != std::string::npos;
+        });
+        EXPECT_TRUE(described) << name;
     }
 }
 
