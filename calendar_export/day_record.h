@@ -3,7 +3,6 @@
 #include "almanac_day.h"
 #include "date_serial.h"
 #include "day_computation.h"
-#include "twilight.h"
 
 #include <string>
 #include <string_view>
