@@ -1,0 +1,183 @@
+#include "tide_events.h"
+
+#include "tide_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace biteclock {
+
+namespace {
+
+constexpr double kSampleStepSeconds = 600;
+constexpr UtcSeconds kYearPaddingSeconds = 2 * 86400;
+constexpr UtcSeconds kSubordinatePaddingSeconds = 3 * 86400;
+
+// The instant in [a, b] where the slope changes sign, by the Illinois variant of regula falsi.
+double slopeRoot(const YearCurve& curve, double a, double slopeA, double b, double slopeB) {
+    int side = 0;
+    for (int i = 0; i < 60 && b - a > 0.25; ++i) {
+        double c = (a * slopeB - b * slopeA) / (slopeB - slopeA);
+        if (!(c > a && c < b)) {
+            c = 0.5 * (a + b);
+        }
+        const double slopeC = curve.slopeMPerHour(c);
+        if ((slopeC > 0) == (slopeB > 0)) {
+            b = c;
+            slopeB = slopeC;
+            if (side == -1) {
+                slopeA *= 0.5;
+            }
+            side = -1;
+        } else {
+            a = c;
+            slopeA = slopeC;
+            if (side == 1) {
+                slopeB *= 0.5;
+            }
+            side = 1;
+        }
+    }
+    return 0.5 * (a + b);
+}
+
+void appendYearExtremes(const YearCurve& curve, UtcSeconds from, UtcSeconds to, std::vector<TideEvent>& out) {
+    const auto start = static_cast<double>(from) - kSampleStepSeconds;
+    YearCurveSampler sampler(curve, start, kSampleStepSeconds);
+    double t0 = sampler.time();
+    double s0 = sampler.slopeMPerHour();
+    while (t0 < static_cast<double>(to)) {
+        sampler.advance();
+        const double t1 = sampler.time();
+        const double s1 = sampler.slopeMPerHour();
+        if ((s0 > 0) != (s1 > 0) && s0 != s1) {
+            const auto at = static_cast<UtcSeconds>(std::llround(slopeRoot(curve, t0, s0, t1, s1)));
+            if (at >= from && at < to) {
+                out.push_back(
+                    {s0 > 0 ? TideKind::High : TideKind::Low, at, curve.heightM(static_cast<double>(at))});
+            }
+        }
+        t0 = t1;
+        s0 = s1;
+    }
+}
+
+bool moreExtreme(const TideEvent& a, const TideEvent& b) {
+    return a.kind == TideKind::High ? a.heightM >= b.heightM : a.heightM <= b.heightM;
+}
+
+} // namespace
+
+std::string noTideTablesText(int year) {
+    return "no tide tables for " + std::to_string(year);
+}
+
+std::vector<TideEvent> curveExtremes(const TideTables& tables, const TideStation& reference,
+                                     UtcSeconds fromUtc, UtcSeconds toUtc) {
+    std::vector<TideEvent> out;
+    for (int year = utcYearOf(fromUtc); fromUtc < toUtc && utcYearStart(year) < toUtc; ++year) {
+        if (!tables.coversYear(year)) {
+            continue;
+        }
+        const YearCurve curve(tables, reference, year);
+        appendYearExtremes(curve, std::max(fromUtc, utcYearStart(year)),
+                           std::min(toUtc, utcYearStart(year + 1)), out);
+    }
+    return out;
+}
+
+std::vector<TideEvent> dropSmallPairs(std::vector<TideEvent> events, double smallestM) {
+    std::vector<TideEvent> alternating;
+    alternating.reserve(events.size());
+    for (const TideEvent& e : events) {
+        if (!alternating.empty() && alternating.back().kind == e.kind) {
+            if (moreExtreme(e, alternating.back())) {
+                alternating.back() = e;
+            }
+            continue;
+        }
+        alternating.push_back(e);
+    }
+    while (alternating.size() >= 2) {
+        std::size_t smallest = 0;
+        double smallestDifference = smallestM;
+        for (std::size_t i = 0; i + 1 < alternating.size(); ++i) {
+            const double difference = std::abs(alternating[i].heightM - alternating[i + 1].heightM);
+            if (difference < smallestDifference) {
+                smallestDifference = difference;
+                smallest = i;
+            }
+        }
+        if (smallestDifference >= smallestM) {
+            break;
+        }
+        const auto at = alternating.begin() + static_cast<std::ptrdiff_t>(smallest);
+        alternating.erase(at, at + 2);
+    }
+    return alternating;
+}
+
+TideEvent subordinateEvent(const SubordinateOffsets& offsets, const TideEvent& reference) {
+    const bool high = reference.kind == TideKind::High;
+    const int minutes = high ? offsets.highTimeMinutes : offsets.lowTimeMinutes;
+    const double multiply = high ? offsets.highLevelMultiply : offsets.lowLevelMultiply;
+    const double add = high ? offsets.highLevelAddM : offsets.lowLevelAddM;
+    return {reference.kind, reference.utcSeconds + static_cast<UtcSeconds>(minutes) * 60,
+            reference.heightM * multiply + add};
+}
+
+const std::vector<TideEvent>& TideEventCache::referenceYear(const TideTables& tables,
+                                                            const TideStation& reference, int year) {
+    for (const Entry& e : entries_) {
+        if (e.tables == &tables && e.station == reference.index && e.year == year) {
+            return e.events;
+        }
+    }
+    Entry& entry = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    const UtcSeconds start = utcYearStart(year);
+    const UtcSeconds end = utcYearStart(year + 1);
+    std::vector<TideEvent> padded = dropSmallPairs(
+        curveExtremes(tables, reference, start - kYearPaddingSeconds, end + kYearPaddingSeconds));
+    entry = {&tables, reference.index, year, {}};
+    for (const TideEvent& e : padded) {
+        if (e.utcSeconds >= start && e.utcSeconds < end) {
+            entry.events.push_back(e);
+        }
+    }
+    return entry.events;
+}
+
+TideEvents tideEvents(const TideTables& tables, const TideStation& station, UtcSeconds fromUtc,
+                      UtcSeconds toUtc, TideEventCache& cache) {
+    TideEvents result;
+    if (fromUtc >= toUtc) {
+        return result;
+    }
+    for (int year = utcYearOf(fromUtc); year <= utcYearOf(toUtc - 1); ++year) {
+        if (!tables.coversYear(year)) {
+            result.uncoveredYear = year;
+            return result;
+        }
+    }
+    const TideStation& reference = tables.referenceOf(station);
+    const UtcSeconds padding = station.isSubordinate() ? kSubordinatePaddingSeconds : 0;
+    const UtcSeconds from = fromUtc - padding;
+    const UtcSeconds to = toUtc + padding;
+    for (int year = utcYearOf(from); year <= utcYearOf(to - 1); ++year) {
+        if (!tables.coversYear(year)) {
+            continue;
+        }
+        for (const TideEvent& e : cache.referenceYear(tables, reference, year)) {
+            const TideEvent moved = station.isSubordinate() ? subordinateEvent(station.offsets, e) : e;
+            if (moved.utcSeconds >= fromUtc && moved.utcSeconds < toUtc) {
+                result.events.push_back(moved);
+            }
+        }
+    }
+    std::stable_sort(result.events.begin(), result.events.end(),
+                     [](const TideEvent& a, const TideEvent& b) { return a.utcSeconds < b.utcSeconds; });
+    return result;
+}
+
+} // namespace biteclock
