@@ -2,6 +2,7 @@
 
 #include "csv_field.h"
 #include "decimal_text.h"
+#include "tide_record.h"
 
 #include <algorithm>
 #include <charconv>
@@ -73,6 +74,23 @@ void placeAndZoneLines(std::string& out, const DayRecord& r) {
         appendHours(zone, r.utcOffsetHours());
         zone += ')';
         appendLine(out, "Zone", zone);
+    }
+}
+
+void tideLines(std::string& out, const DayRecord& r) {
+    if (!r.value.tides) {
+        return;
+    }
+    const TideDay& tides = *r.value.tides;
+    appendLine(out, "Tide station", tideStationText(tides.place));
+    appendLine(out, "Tide datum", tides.station().datum);
+    if (tides.uncoveredYear) {
+        appendLine(out, "Tides", noTideTablesText(*tides.uncoveredYear));
+    }
+    for (const TideEvent& e : tides.events) {
+        appendLine(out, e.kind == TideKind::High ? "High water" : "Low water",
+                   tideClockText(e.utcSeconds, r.utcOffsetHours()) + "  " + heightText(e.heightM, HeightUnits::Metres) +
+                       " (" + heightText(e.heightM, HeightUnits::Feet) + ")");
     }
 }
 
@@ -150,6 +168,10 @@ std::vector<DayField> makeFields() {
         [](const DayRecord& r) { return std::string_view(r.fields.twilight.astronomicalDusk); },
         "Astronomical dusk"));
     f.back().lineOnlyWhenSet = true;
+    f.push_back({"tides", FieldKind::Json, [](const DayRecord& r) { return std::string_view(r.tidesJson); }});
+    f.back().line = tideLines;
+    f.back().tides = true;
+    f.back().plain = [](const DayRecord& r) { return std::string_view(r.tidesText); };
     f.push_back(text("zone", [](const DayRecord& r) { return r.zone; }));
     f.back().line = placeAndZoneLines;
     f.back().optional = true;
@@ -162,6 +184,9 @@ const std::vector<DayField>& fields() {
 }
 
 bool written(const DayField& field, const DayRecord& r) {
+    if (field.tides) {
+        return r.value.tides.has_value();
+    }
     return !field.optional || !field.text(r).empty();
 }
 
@@ -240,7 +265,7 @@ std::size_t jsonCapacity(const DayRecord& r) {
     // Keys and numbers take under 1024 characters; a text escapes to at most six per character.
     std::size_t texts = 0;
     for (const DayField& field : fields()) {
-        if (field.kind == FieldKind::Text) {
+        if (field.kind == FieldKind::Text || field.kind == FieldKind::Json) {
             texts += field.text(r).size();
         }
     }
@@ -260,10 +285,10 @@ const DayField* dayField(std::string_view name) {
     return found == all.end() ? nullptr : &*found;
 }
 
-std::string csvHeader(bool withZone) {
+std::string csvHeader(bool withZone, bool withTides) {
     std::string header;
     for (const DayField& field : fields()) {
-        if (field.optional && !withZone) {
+        if ((field.optional && !withZone) || (field.tides && !withTides)) {
             continue;
         }
         if (!header.empty()) {
@@ -291,6 +316,9 @@ void appendJson(std::string& out, const DayRecord& r) {
         case FieldKind::Hours:
             w.number(field.hours(r));
             break;
+        case FieldKind::Json:
+            w.raw(field.text(r));
+            break;
         }
     }
     w.finish(out);
@@ -315,6 +343,9 @@ void appendCsv(std::string& out, const DayRecord& r) {
             break;
         case FieldKind::Hours:
             appendHours(out, field.hours(r));
+            break;
+        case FieldKind::Json:
+            appendCsvField(out, field.plain(r));
             break;
         }
     }

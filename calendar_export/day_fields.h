@@ -12,7 +12,8 @@ namespace biteclock {
 enum class FieldKind {
     Text,   ///< a JSON string, a CSV field as it stands
     Number, ///< a whole number
-    Hours   ///< an offset in hours, the shortest decimal that reads back to it
+    Hours,  ///< an offset in hours, the shortest decimal that reads back to it
+    Json    ///< JSON as it stands (`text`); CSV and text write `plain` instead
 };
 
 /// One field of a day as the command line, the calendar file and the trips list write it.
@@ -28,6 +29,8 @@ struct DayField {
     void (*line)(std::string& out, const DayRecord&) = nullptr;
     bool optional = false;        ///< written only when not empty (the zone)
     bool lineOnlyWhenSet = false; ///< the text output has its line only when it is not empty
+    bool tides = false;           ///< written only when the place has a tide station
+    std::string_view (*plain)(const DayRecord&) = nullptr; ///< a Json field's CSV text
 };
 
 /// Every field, in output order.
@@ -36,8 +39,9 @@ std::span<const DayField> dayFields();
 /// The field of a name; none for a name no field has.
 const DayField* dayField(std::string_view name);
 
-/// The field names, in output order; "zone" last when the rows name one.
-std::string csvHeader(bool withZone = false);
+/// The field names, in output order; "zone" when the rows name one, "tides" when the place has a
+/// tide station.
+std::string csvHeader(bool withZone = false, bool withTides = false);
 
 void appendJson(std::string& out, const DayRecord& r);
 void appendCsv(std::string& out, const DayRecord& r);

@@ -4,6 +4,7 @@
 #include "day_texts.h"
 #include "iso_date.h"
 #include "moon_phase.h"
+#include "tide_record.h"
 
 namespace biteclock {
 
@@ -18,6 +19,10 @@ DayRecord computeDayRecord(const DayPlace& place, DateSerial date, DayCache& cac
     if (const auto grade = ratingGrade(r.value.ratingPoints())) {
         r.ratingText = grade->text;
         r.ratingColour = grade->colourValue;
+    }
+    if (r.value.tides) {
+        r.tidesJson = tideDayJson(*r.value.tides, r.value.utcOffsetHours);
+        r.tidesText = tideDayText(*r.value.tides, r.value.utcOffsetHours, HeightUnits::Metres, place.designators);
     }
     return r;
 }

@@ -21,6 +21,8 @@ struct DayRecord {
     long ratingColour = 0;
     std::string_view zone;  ///< the zone's IANA name with --tz or --place, else empty
     std::string_view place; ///< the town's label with --place, else empty
+    std::string tidesJson;  ///< the day's high and low waters as a JSON array, when the place has a station
+    std::string tidesText;  ///< the same as "high 03:08 AM 1.39 m; low ..."
 
     DateSerial serial() const { return value.date; }
     double utcOffsetHours() const { return value.utcOffsetHours; }

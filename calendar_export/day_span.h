@@ -7,6 +7,7 @@
 #include "ordered_blocks.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace biteclock {
@@ -17,11 +18,17 @@ struct SpanPlace {
     bool moonNorth = true;  ///< Moon pictures as seen from the north
     std::string zone;       ///< the zone's IANA name the days name, or empty
     std::string placeLabel; ///< the town the days name, or empty
+    std::optional<TidePlace> tide; ///< the tide station the days give the tides of, or none
 };
 
 /// A day of the place as computeDayRecord gives it at `offsetHours`, naming the place's zone and
-/// town. `cache` keeps the tables and moon events between calls.
-DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours, DateSerial date);
+/// town; its tides run to the next date's midnight at `nextOffsetHours`. `cache` keeps the tables
+/// and moon events between calls.
+DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours, DateSerial date,
+                          double nextOffsetHours);
+inline DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours, DateSerial date) {
+    return placedDayRecord(cache, place, offsetHours, date, offsetHours);
+}
 
 /// Appends the text of one day.
 using DayFormatter = std::function<void(std::string& out, const DayRecord& record)>;

@@ -96,6 +96,8 @@ struct AlmanacDay {
     /// every date takes the observer's offset. The routines compute with `observer` as it stands:
     /// moveToDate() (daily_refresh.h) puts the observer on a date's own offset.
     std::shared_ptr<const DateOffsets> dateOffsets;
+    /// The place's tide station; none when it has none within reach.
+    std::optional<TidePlace> tidePlace;
 
     // --- State that survives calls ---
     PhaseTable phases;
@@ -167,7 +169,7 @@ struct AlmanacDay {
     void show(const DayValue& value);
 
     /// The place this context computes for, for a window that computes its own days there.
-    DayPlace place() const { return {observer, dateOffsets, moonorth, designators_}; }
+    DayPlace place() const { return {observer, dateOffsets, moonorth, designators_, tidePlace}; }
 
     AlmanacFlavour flavour() const { return flavour_; }
     const ClockDesignators& designators() const { return designators_; }
@@ -183,6 +185,8 @@ struct AlmanacDay {
 
     /// The computations this context shares with its copies.
     DayCache& cache();
+    /// The displayed day's high and low waters, kept by the refreshes (see daily_refresh.h).
+    std::optional<TideDay> tideDay;
 
 private:
     PhaseTable& tableReaching(DateSerial date);

@@ -71,6 +71,13 @@ std::vector<GraphRow> graphFill(AlmanacDay& day, DateSerial displayed, int days,
     return rows;
 }
 
+void refreshTides(AlmanacDay& day, DateSerial displayed) {
+    day.tideDay.reset();
+    if (day.tidePlace) {
+        day.tideDay = computeTideDay(day.place(), *day.tidePlace, displayed, day.cache().tideEvents());
+    }
+}
+
 std::vector<GraphRow> refreshDay(AlmanacDay& day, DateSerial displayed, int graphDays, bool monthFirst) {
     day.ShowPhaseLabels = true;
     moveToDate(day, displayed);
@@ -84,6 +91,7 @@ std::vector<GraphRow> refreshDay(AlmanacDay& day, DateSerial displayed, int grap
     day.lundist();
     day.majorminor();
     day.AlmanacDate = displayed;
+    refreshTides(day, displayed);
     return rows;
 }
 
@@ -104,6 +112,7 @@ std::vector<GraphRow> recomputeEnteredDay(AlmanacDay& day, DateSerial entered, i
     day.majorminor();
     // The periods leave the context on the next day.
     day.AlmanacDate = entered;
+    refreshTides(day, entered);
     return rows;
 }
 

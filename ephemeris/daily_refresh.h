@@ -38,6 +38,9 @@ void loadTableOfDateYear(AlmanacDay& day);
 /// The lunar distance of the context's date, and the gauge's position.
 void refreshLunarDistance(AlmanacDay& day);
 
+/// The displayed day's high and low waters at the context's tide station (none without one).
+void refreshTides(AlmanacDay& day, DateSerial displayed);
+
 /// Whether the context's dates can differ in offset.
 bool followsZone(const AlmanacDay& day);
 

@@ -1,5 +1,8 @@
 #include "day_computation.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include <utility>
 
 namespace biteclock {
@@ -90,6 +93,24 @@ std::array<MoonDayReading, 3> moonReadings(const std::array<MoonDay, 3>& days) {
     return readings;
 }
 
+UtcSeconds localMidnightUtc(DateSerial date, double offsetHours) {
+    // Day 0 is 30 December 1899, 25,569 days before 1 January 1970.
+    constexpr std::int64_t kUnixDaySerial = 25569;
+    const auto midnight = (static_cast<std::int64_t>(date) - kUnixDaySerial) * kSecondsPerDay;
+    return midnight - static_cast<UtcSeconds>(std::llround(offsetHours * 3600.0));
+}
+
+TideDay computeTideDay(const DayPlace& place, const TidePlace& tide, DateSerial date, TideEventCache& cache) {
+    TideDay day;
+    day.place = tide;
+    day.dayStartUtc = localMidnightUtc(date, place.observerOn(date).zoneOffsetHours);
+    day.dayEndUtc = localMidnightUtc(date + 1, place.observerOn(date + 1).zoneOffsetHours);
+    TideEvents events = tideEvents(*tide.tables, *tide.station, day.dayStartUtc, day.dayEndUtc, cache);
+    day.events = std::move(events.events);
+    day.uncoveredYear = events.uncoveredYear;
+    return day;
+}
+
 DayValue computeDay(const DayPlace& place, DateSerial date, DayCache& cache, DayParts parts) {
     DayValue v;
     v.date = date;
@@ -113,6 +134,9 @@ DayValue computeDay(const DayPlace& place, DateSerial date, DayCache& cache, Day
     }
     if (parts.distance) {
         v.distance = lunarDistance(c);
+    }
+    if (parts.tides && place.tide) {
+        v.tides = computeTideDay(place, *place.tide, date, cache.tideEvents());
     }
     return v;
 }

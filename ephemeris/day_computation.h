@@ -3,6 +3,7 @@
 #include "day_value.h"
 #include "moon_events.h"
 #include "phase_table.h"
+#include "tide_events.h"
 
 #include <array>
 #include <cstddef>
@@ -23,6 +24,8 @@ public:
     const MoonDay& moonDay(DateSerial date, const Observer& observer);
 
     const ClockDesignators& designators() const { return designators_; }
+    /// The tide stations' high and low waters, a year at a time.
+    TideEventCache& tideEvents() { return tideEvents_; }
 
 private:
     struct CachedTable {
@@ -43,6 +46,7 @@ private:
     std::array<CachedMoonDay, 4> moonDays_{};
     std::size_t nextMoonDay_ = 0;
     MoonPositionMemo moonPositions_;
+    TideEventCache tideEvents_;
 };
 
 /// Where `date` stands between the new and full moons of `table`, and the picture, rating and age
@@ -56,6 +60,13 @@ PhaseTable& ratingTable(DayCache& cache, DateSerial date, double offsetHours);
 /// What the moonrise and moonset runs of three days in a row leave for the periods: each day's
 /// last rise and set found so far (an earlier day's when the day has none) and the day's flags.
 std::array<MoonDayReading, 3> moonReadings(const std::array<MoonDay, 3>& days);
+
+/// The first instant of `date` (local midnight) in an offset of `offsetHours` east, as UTC seconds.
+UtcSeconds localMidnightUtc(DateSerial date, double offsetHours);
+
+/// The high and low waters of `date` at `tide`'s station: from the date's local midnight to the
+/// next date's, each in its own offset.
+TideDay computeTideDay(const DayPlace& place, const TidePlace& tide, DateSerial date, TideEventCache& cache);
 
 /// One day for a place, in the date's own offset: the phase and rating, and the parts asked for.
 DayValue computeDay(const DayPlace& place, DateSerial date, DayCache& cache, DayParts parts = {});

@@ -9,6 +9,8 @@
 #include "moon_phase.h"
 #include "observer.h"
 #include "sun_events.h"
+#include "tide_events.h"
+#include "tide_tables.h"
 #include "twilight.h"
 
 #include <array>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace biteclock {
 
@@ -43,10 +46,34 @@ struct DayParts {
     bool sun = true;      ///< sunrise, sunset and the twilights
     bool moon = true;     ///< moonrise and moonset of the day and its neighbours, and the fishing periods
     bool distance = true; ///< the lunar distance
+    bool tides = true;    ///< the high and low waters, when the place has a tide station
 
-    static constexpr DayParts ratingOnly() { return {false, false, false}; }
+    static constexpr DayParts ratingOnly() { return {false, false, false, false}; }
 
     friend bool operator==(const DayParts&, const DayParts&) = default;
+};
+
+/// The tide station a place uses, and the tables it comes from.
+struct TidePlace {
+    std::shared_ptr<const TideTables> tables;
+    const TideStation* station = nullptr; ///< one of `tables`' stations
+    double distanceKm = 0;                ///< from the place, along the great circle
+
+    friend bool operator==(const TidePlace&, const TidePlace&) = default;
+};
+
+/// The high and low waters of a day at the place's station, with instants in the day's own span
+/// (local midnight to the next local midnight).
+struct TideDay {
+    TidePlace place;
+    UtcSeconds dayStartUtc = 0;
+    UtcSeconds dayEndUtc = 0;
+    std::vector<TideEvent> events;
+    std::optional<int> uncoveredYear; ///< the tables have no tides for this year (then no events)
+
+    const TideStation& station() const { return *place.station; }
+
+    friend bool operator==(const TideDay&, const TideDay&) = default;
 };
 
 /// One day of the almanac for one place: plain values, no display texts but the phase table's own.
@@ -68,6 +95,9 @@ struct DayValue {
 
     LunarDistance distance;
 
+    /// The day's tides; none when the place has no tide station or they were not asked for.
+    std::optional<TideDay> tides;
+
     const MoonDay& moon() const { return moonDays[1]; }
     /// The rating points (0 when no row matched, as a new window shows such a day).
     std::int16_t ratingPoints() const { return phase.rating ? phase.rating->dayRating : std::int16_t{0}; }
@@ -83,6 +113,7 @@ struct DayPlace {
     std::shared_ptr<const DateOffsets> offsets; ///< none: every date in the observer's own offset
     bool moonNorth = true;
     ClockDesignators designators;
+    std::optional<TidePlace> tide; ///< none: no tide station within reach (or no tide file)
 
     /// The observer on `date`'s own offset.
     Observer observerOn(DateSerial date) const {

@@ -226,6 +226,7 @@ void MainWindow::Activateform() {
     const PlaceOfStore place = placeOfStore(store_, zones_, &offsets_);
     day_.observer = place.observer;
     day_.dateOffsets = place.offsets;
+    day_.tidePlace = place.tide.tide;
     showPlaceInTitle(place.label);
     const int days = mainSettings_.graphDays();
     graphDays_ = days < kMinGraphDays ? kMinGraphDays : (days > kMaxGraphDays ? kMaxGraphDays : days);

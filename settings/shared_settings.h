@@ -73,6 +73,12 @@ public:
     bool plusSignShown() const { return flag(QStringLiteral("gmtv"), true); }
     void setPlusSignShown(bool shown) { setFlag(QStringLiteral("gmtv"), shown); }
 
+    /// The tide station the user pinned for the current place (its id); empty: the nearest one.
+    QString tideStation() const { return text(QStringLiteral("tidestation"), {}); }
+    void setTideStation(const QString& id) { setText(QStringLiteral("tidestation"), id); }
+    /// A harmonics file the user chose; empty: the installed one (or the environment's).
+    QString tideFile() const { return text(QStringLiteral("tidefile"), {}); }
+    void setTideFile(const QString& path) { setText(QStringLiteral("tidefile"), path); }
     QString programFolder() const { return text(QStringLiteral("fishpath"), {}); }
     void setProgramFolder(const QString& folder) { setText(QStringLiteral("fishpath"), folder); }
 

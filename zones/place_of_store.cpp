@@ -5,7 +5,7 @@
 
 namespace {
 
-PlaceOfStore placeOf(const biteclock::ObserverLocation& location, const PlaceZone& zone,
+PlaceOfStore placeOf(SettingsStore& store, const biteclock::ObserverLocation& location, const PlaceZone& zone,
                      const biteclock::TimeZoneSource& computer, PlaceOffsetsCache* cache) {
     PlaceOfStore place;
     place.location = location;
@@ -17,6 +17,7 @@ PlaceOfStore placeOf(const biteclock::ObserverLocation& location, const PlaceZon
         place.zoneId = QString::fromUtf8(named->id());
     }
     place.label = QString::fromStdString(location.name).trimmed();
+    place.tide = placeTide(store, place.observer.latitudeDeg, place.observer.longitudeDeg);
     return place;
 }
 
@@ -26,7 +27,7 @@ PlaceOfStore placeOfStore(SettingsStore& store, const biteclock::TimeZoneSource&
                           PlaceOffsetsCache* cache) {
     const biteclock::ObserverLocation location = storedCurrentLocation(store);
     // Every date in its own offset when the place follows a zone; the stored offset is today's.
-    return placeOf(location, storedPlaceZone(store, location.gmtHours), computer, cache);
+    return placeOf(store, location, storedPlaceZone(store, location.gmtHours), computer, cache);
 }
 
 PlaceOfStore placeOfStore(SettingsStore& store, const RefreshPlace& refreshed,
@@ -36,10 +37,10 @@ PlaceOfStore placeOfStore(SettingsStore& store, const RefreshPlace& refreshed,
         // As the window's refresh stores it before it computes.
         zone.customZone = refreshed.customZone;
     }
-    return placeOf(refreshed.location, zone, computer, nullptr);
+    return placeOf(store, refreshed.location, zone, computer, nullptr);
 }
 
 PlaceOfStore placeOfSavedLocation(SettingsStore& store, const QString& name, const RefreshPlace& saved,
                                   const biteclock::TimeZoneSource& computer) {
-    return placeOf(saved.location, savedPlaceZone(store, name, saved.location.gmtHours), computer, nullptr);
+    return placeOf(store, saved.location, savedPlaceZone(store, name, saved.location.gmtHours), computer, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "date_offsets.h"
 #include "observer.h"
+#include "place_tide.h"
 #include "place_offsets.h"
 #include "refresh_place.h"
 #include "settings_store.h"
@@ -20,6 +21,7 @@ struct PlaceOfStore {
     /// when one offset serves every date or the computer's zone cannot be named.
     QString zoneId;
     QString label; ///< the location's name without surrounding blanks; empty when it has none
+    PlaceTide tide; ///< the tide station it uses, or why it has none
 };
 
 /// The current place as the store holds it, the way the window, the journal, the print window and

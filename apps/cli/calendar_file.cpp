@@ -32,7 +32,7 @@ bool writeCalendarFile(const CalendarFile& file, std::ostream& standardOutput, s
     request.options.paperText = file.letterPaper ? kLetterPaperText : kA4PaperText;
     request.location = calendarLocationOf(file.legendPlace, QString::fromStdString(file.zoneName));
 
-    const DayPlace place{file.observer, file.dateOffsets, file.moonNorth, {}};
+    const DayPlace place{file.observer, file.dateOffsets, file.moonNorth, {}, std::nullopt};
 
     PrintJob job;
     job.documentName =

@@ -18,6 +18,7 @@
 #include "phase_table.h"
 #include "places_command.h"
 #include "source_date_epoch.h"
+#include "station_search.h"
 #include "terminal_text.h"
 #include "vector_state.h"
 #include "version.h"
@@ -47,7 +48,25 @@ struct ResolvedObserver {
     std::shared_ptr<const DateOffsets> offsets;
     std::string zone;       ///< the IANA name with --tz or --place
     std::string placeLabel; ///< the town with --place
+    std::optional<TidePlace> tide; ///< its tide station, when one is within reach
 };
+
+// The place's tide station: the one pinned for the stored place, else the nearest within reach.
+std::optional<TidePlace> placeTideStation(const ResolvedObserver& r, const CliEnvironment& env) {
+    if (!env.tideTables) {
+        return std::nullopt;
+    }
+    const TideFileResult file = env.tideTables();
+    if (!file.tables) {
+        return std::nullopt;
+    }
+    const std::string pinned = !r.typed && env.pinnedTideStation ? env.pinnedTideStation() : std::string();
+    const auto near = stationForPlace(*file.tables, r.observer.latitudeDeg, r.observer.longitudeDeg, pinned);
+    if (!near) {
+        return std::nullopt;
+    }
+    return TidePlace{file.tables, near->station, near->distanceKm};
+}
 
 // Decimal degrees as whole degrees, minutes (to a hundredth) and a hemisphere letter.
 void splitDegrees(double value, char positive, char negative, double& degrees, double& minutes,
@@ -207,12 +226,15 @@ std::optional<ResolvedObserver> resolveObserverWithLibraries(const LocationOptio
 std::optional<ResolvedObserver> resolveObserver(const LocationOptions& options, const CliEnvironment& env,
                                                 std::ostream& err, bool offsetOnly = false) {
     auto resolved = resolveObserverWithLibraries(options, env, err, offsetOnly);
+    if (resolved) {
+        resolved->tide = placeTideStation(*resolved, env);
+    }
     releaseUpperVectorState();
     return resolved;
 }
 
 SpanPlace spanPlace(const ResolvedObserver& resolved) {
-    return SpanPlace{resolved.observer, resolved.moonNorth, resolved.zone, resolved.placeLabel};
+    return SpanPlace{resolved.observer, resolved.moonNorth, resolved.zone, resolved.placeLabel, resolved.tide};
 }
 
 bool flush(std::string& buffer, std::ostream& out) {
@@ -244,7 +266,8 @@ int runDay(const DayCommand& command, std::ostream& out, std::ostream& err, cons
     // point into `place`.
     DayCache cache;
     const SpanPlace place = spanPlace(*resolved);
-    const DayRecord record = placedDayRecord(cache, place, resolved->offsets->offsetHours(date), date);
+    const DayRecord record = placedDayRecord(cache, place, resolved->offsets->offsetHours(date), date,
+                                             resolved->offsets->offsetHours(date + 1));
     std::string buffer;
     switch (command.format) {
     case OutputFormat::Text:
@@ -254,7 +277,7 @@ int runDay(const DayCommand& command, std::ostream& out, std::ostream& err, cons
         appendJson(buffer, record);
         break;
     case OutputFormat::Csv:
-        buffer += csvHeader(!resolved->zone.empty());
+        buffer += csvHeader(!resolved->zone.empty(), resolved->tide.has_value());
         buffer += '\n';
         appendCsv(buffer, record);
         break;
@@ -276,7 +299,7 @@ int runRange(const RangeCommand& command, std::ostream& out, std::ostream& err, 
     buffer.reserve(kFlushBytes + 1024);
     const bool csv = command.format == OutputFormat::Csv;
     if (csv) {
-        buffer += csvHeader(!resolved->zone.empty());
+        buffer += csvHeader(!resolved->zone.empty(), resolved->tide.has_value());
         buffer += '\n';
     }
     const DayFormatter format = csv ? DayFormatter(appendCsv) : DayFormatter(appendJson);
@@ -466,7 +489,7 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                     if (!resolved) {
                         return std::nullopt;
                     }
-                    return TripPlace{resolved->observer, resolved->offsets, resolved->moonNorth, {}};
+                    return TripPlace{resolved->observer, resolved->offsets, resolved->moonNorth, {}, resolved->tide};
                 };
                 const std::string folder = command.folder              ? *command.folder
                                            : environment.journalFolder ? environment.journalFolder()

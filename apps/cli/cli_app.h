@@ -4,6 +4,7 @@
 #include "date_offsets.h"
 #include "date_serial.h"
 #include "observer.h"
+#include "tide_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,10 @@ struct CliEnvironment {
     /// The print window's last choices: its data boxes and whether its paper is US Letter.
     std::function<CalendarBoxes()> calendarBoxes;
     std::function<bool()> letterPaper;
+    /// The tide tables of the chosen harmonics file (read once), or why there are none.
+    std::function<TideFileResult()> tideTables;
+    /// The tide station pinned for the stored place (its id); empty: the nearest.
+    std::function<std::string()> pinnedTideStation;
     /// The folder Biteclock's journal window keeps its entries in.
     std::function<std::string()> journalFolder;
 };

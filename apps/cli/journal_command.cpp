@@ -260,6 +260,10 @@ std::string journalListJsonLine(const TripRecord& trip) {
         case FieldKind::Hours:
             appendNumberOrNull(out, key.c_str(), a ? std::optional(field.hours(a->day)) : std::nullopt);
             break;
+        case FieldKind::Json:
+            appendKey(out, key.c_str());
+            out += a && !field.text(a->day).empty() ? std::string(field.text(a->day)) : std::string("null");
+            break;
         }
     }
     for (const TripFileColumn& f : kTripFileColumns) {

@@ -127,6 +127,10 @@ int main(int argc, char* argv[]) {
         return out;
     };
     environment.moonNorth = [&store] { return SharedSettings(store).moonNorth(); };
+    environment.tideTables = [&store] {
+        return biteclock::loadTideTables(SharedSettings(store).tideFile().toStdString());
+    };
+    environment.pinnedTideStation = [&store] { return SharedSettings(store).tideStation().toStdString(); };
     environment.calendarBoxes = [&store] { return CalendarBoxes(PrintSettings(store).load()); };
     environment.letterPaper = [&store] { return PrintSettings(store).load().paperText == kLetterPaperText; };
     environment.journalFolder = [] {

@@ -2,6 +2,9 @@
 // the same order, and the README and the manual page name every field it has.
 #include "day_fields.h"
 
+#include "station_search.h"
+#include "tide_file.h"
+
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,8 +28,19 @@ std::vector<std::string> tableNames() {
     return names;
 }
 
-DayRecord newYorkMidsummer(std::string_view zone = {}) {
-    DayPlace place{observerFromDegrees(40.7, -74.0, -4), nullptr, true, {}};
+// The installed tide station nearest New York, none without a tide file.
+std::optional<TidePlace> newYorkTide() {
+    const TideFileResult file = loadTideTables();
+    if (!file.tables) {
+        return std::nullopt;
+    }
+    const auto near = stationForPlace(*file.tables, 40.7, -74.0);
+    return near ? std::optional(TidePlace{file.tables, near->station, near->distanceKm}) : std::nullopt;
+}
+
+DayRecord newYorkMidsummer(std::string_view zone = {}, bool withTides = true) {
+    DayPlace place{observerFromDegrees(40.7, -74.0, -4), nullptr, true, {},
+                   withTides ? newYorkTide() : std::nullopt};
     DayCache cache;
     DayRecord r = computeDayRecord(place, dateSerial(2000, 6, 21), cache);
     r.zone = zone;
@@ -47,20 +61,26 @@ TEST(DayFields, JsonAndCsvWriteEveryFieldInTheTablesOrder) {
     for (const std::string& name : names) {
         header += (header.empty() ? "" : ",") + name;
     }
-    EXPECT_EQ(csvHeader(true), header);
-    EXPECT_EQ(csvHeader(false) + ",zone", header); // the zone only when the rows name one
+    ASSERT_TRUE(newYorkTide()) << "the tests need the installed tide file";
+    EXPECT_EQ(csvHeader(true, true), header);
+    // The zone only when the rows name one, the tides only when the place has a station.
+    EXPECT_EQ(csvHeader(false, true) + ",zone", header);
+    std::string noTides = header;
+    noTides.erase(noTides.find(",tides"), 6);
+    EXPECT_EQ(csvHeader(true), noTides);
 
     std::string plain;
-    appendJson(plain, newYorkMidsummer());
+    appendJson(plain, newYorkMidsummer({}, false));
     EXPECT_EQ(plain.find("\"zone\""), std::string::npos);
+    EXPECT_EQ(plain.find("\"tides\""), std::string::npos);
     std::string row;
-    appendCsv(row, newYorkMidsummer());
-    EXPECT_EQ(std::count(row.begin(), row.end(), ','), std::count(header.begin(), header.end(), ',') - 1);
+    appendCsv(row, newYorkMidsummer({}, false));
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','), std::count(noTides.begin(), noTides.end(), ',') - 1);
 }
 
 // A polar night has no civil dawn or dusk at 78 N: the fields are empty and the text has no line.
 TEST(DayFields, ATwilightTheDayLacksIsEmptyAndHasNoTextLine) {
-    DayPlace svalbard{observerFromDegrees(78.2, 15.6, 1), nullptr, true, {}};
+    DayPlace svalbard{observerFromDegrees(78.2, 15.6, 1), nullptr, true, {}, std::nullopt};
     DayCache cache;
     const DayRecord r = computeDayRecord(svalbard, dateSerial(2000, 12, 21), cache);
     EXPECT_EQ(dayField("civil_dawn")->text(r), "");

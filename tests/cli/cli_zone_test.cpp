@@ -34,6 +34,16 @@ std::string withoutZone(std::string line, const std::string& zone) {
     return line;
 }
 
+// A JSON line without its "tides" array: a day's tides run to the next date's midnight in that
+// date's offset, which a day computed alone at one fixed offset cannot know.
+std::string withoutTides(std::string line) {
+    const auto at = line.find(",\"tides\":[");
+    if (at != std::string::npos) {
+        line.erase(at, line.find(']', at) + 1 - at);
+    }
+    return line;
+}
+
 std::string field(const std::string& jsonLine, const std::string& name) {
     const std::string key = "\"" + name + "\":";
     const auto at = jsonLine.find(key);
@@ -326,8 +336,24 @@ TEST(CliZoneProgram, RangeMatchesTheDayCommandAcrossBothChanges) {
             const QString offset = QString::fromStdString(field(row, "utc_offset"));
             const std::string day = run({"day", "--date", QString::fromStdString(date.substr(1, 10)), "--gmt",
                                          offset, "--format", "json"});
-            EXPECT_EQ(withoutZone(row, "America/New_York") + "\n", day) << date;
+            EXPECT_EQ(withoutTides(withoutZone(row, "America/New_York")) + "\n", withoutTides(day)) << date;
         }
+        // Across the changes each high and low water is on exactly one day: the days' UTC times run
+        // on without a repeat, highs and lows taking turns.
+        std::string lastUtc;
+        std::string lastType;
+        for (const std::string& row : rows) {
+            for (std::size_t at = row.find("\"time_utc\":"); at != std::string::npos;
+                 at = row.find("\"time_utc\":", at + 1)) {
+                const std::string utc = row.substr(at + 12, 20);
+                const std::string type = row.substr(row.rfind("\"type\":\"", at) + 8, 3);
+                EXPECT_LT(lastUtc, utc) << row;
+                EXPECT_NE(lastType, type) << utc;
+                lastUtc = utc;
+                lastType = type;
+            }
+        }
+        EXPECT_FALSE(lastUtc.empty());
     }
 }
 

@@ -25,7 +25,7 @@ std::string isoDateText(DateSerial date) {
 }
 
 DayPlace placeOf(const Place& p, bool moonNorth = true) {
-    return {observerFromDegrees(p.lat, p.lon, p.offset), nullptr, moonNorth, {}};
+    return {observerFromDegrees(p.lat, p.lon, p.offset), nullptr, moonNorth, {}, std::nullopt};
 }
 
 // Every fourth day of two years around a turn of the year, and the range's first and last days.
