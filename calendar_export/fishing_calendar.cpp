@@ -4,6 +4,7 @@
 #include "day_fields.h"
 #include "ical_text.h"
 #include "iso_date.h"
+#include "tide_record.h"
 #include "version.h"
 
 #include <algorithm>
@@ -139,6 +140,8 @@ private:
     void endEvent(std::string& out, const char* category) const;
     std::string dayFacts(const DayRecord& day) const;
     void appendZone(std::string& out) const;
+    // The day's high and low waters as events at their instants; how many.
+    long appendTideEvents(std::string& out, const DayRecord& day, DateSerial date) const;
     void appendNote(std::string& out) const;
 
     const FishingCalendarRequest& request_;
@@ -189,6 +192,7 @@ void CalendarWriter::appendNote(std::string& out) const {
                                                         : "fair or better") +
                                  " fishing days");
     add(request_.kinds.phases, "new and full moons");
+    add(request_.kinds.tides && request_.place.tide, "high and low waters");
     const std::string when = last == request_.from
                                  ? "on " + isoDate(last)
                                  : "from " + isoDate(request_.from) + " to " + isoDate(last);
@@ -378,7 +382,32 @@ void CalendarWriter::appendDay(std::string& out, const DayRecord& day, std::atom
             ++made;
         }
     }
+    if (request_.kinds.tides && day.value.tides) {
+        made += appendTideEvents(out, day, date);
+    }
     events += made;
+}
+
+long CalendarWriter::appendTideEvents(std::string& out, const DayRecord& day, DateSerial date) const {
+    const TideDay& tides = *day.value.tides;
+    long made = 0;
+    for (const TideEvent& e : tides.events) {
+        const std::string kind = std::string("tide-") + std::string(tideKindText(e.kind)) + "-" +
+                                 isoUtcTime(e.utcSeconds).substr(11, 8);
+        const std::string what = e.kind == TideKind::High ? "High water" : "Low water";
+        beginEvent(out, date, kind.c_str());
+        // An instant: given in UTC, which every calendar shows in its own zone.
+        appendContentLine(out, "DTSTART:" + dateTimeText(e.utcSeconds + secondsAt(kUnixEpochSerial, 0)) + "Z");
+        appendContentLine(out, "SUMMARY:" + icalText(what + " " + heightText(e.heightM, HeightUnits::Metres)));
+        appendContentLine(out, "DESCRIPTION:" +
+                                   icalText(what + " at " + tideStationText(tides.place) + ": " +
+                                            heightText(e.heightM, HeightUnits::Metres) + " (" +
+                                            heightText(e.heightM, HeightUnits::Feet) + ") above " +
+                                            tides.station().datum + ".\nNot for navigation."));
+        endEvent(out, "Tide");
+        ++made;
+    }
+    return made;
 }
 
 } // namespace

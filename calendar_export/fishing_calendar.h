@@ -17,6 +17,7 @@ struct CalendarEventKinds {
     bool periods = true; ///< the day's major and minor periods, two hours each
     bool days = true;    ///< an all-day event for each day whose prediction reaches the grade
     bool phases = true;  ///< new and full moons at their times
+    bool tides = false;  ///< high and low waters at the place's tide station, at their instants
 
     friend bool operator==(const CalendarEventKinds&, const CalendarEventKinds&) = default;
 };

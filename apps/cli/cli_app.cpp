@@ -20,6 +20,7 @@
 #include "source_date_epoch.h"
 #include "station_search.h"
 #include "terminal_text.h"
+#include "tides_command.h"
 #include "vector_state.h"
 #include "version.h"
 #include "zone_choice.h"
@@ -285,6 +286,110 @@ int runDay(const DayCommand& command, std::ostream& out, std::ostream& err, cons
     return finishOutput(buffer, out, err);
 }
 
+// The tide tables, or none after a line on `err`.
+std::shared_ptr<const TideTables> tideTablesOr(const CliEnvironment& env, std::ostream& err) {
+    const TideFileResult file = env.tideTables ? env.tideTables() : TideFileResult{nullptr, "no tide file"};
+    if (!file.tables) {
+        err << "biteclock-cli: " << terminalSafe(file.error) << '\n';
+    }
+    return file.tables;
+}
+
+bool noLocationGiven(const LocationOptions& o) {
+    return !o.latitudeDeg && !o.longitudeDeg && !o.gmtHours && !o.locationName && !o.zoneName && !o.placeQuery;
+}
+
+// The station --station names: its number, its whole name, or the one station whose name holds it.
+const TideStation* namedStation(const TideTables& tables, const std::string& name, std::ostream& err) {
+    if (const TideStation* station = tables.find(name)) {
+        return station;
+    }
+    const auto named = stationsNamed(tables, name, 2);
+    if (named.size() == 1) {
+        return named.front();
+    }
+    err << "biteclock-cli: --station: "
+        << (named.empty() ? "no tide station is named " + quotedForTerminal(name)
+                          : quotedForTerminal(name) + " names several tide stations; give its number (see "
+                                                      "stations NAME)")
+        << '\n';
+    return nullptr;
+}
+
+int runTides(const TidesCommand& command, std::ostream& out, std::ostream& err, const CliEnvironment& env) {
+    const DateSerial from = command.from.value_or(env.today);
+    const DateSerial last = dateSerial(kLastYear, 12, 31);
+    if (from < dateSerial(kFirstYear, 1, 1) || static_cast<long long>(from) + command.days - 1 > last) {
+        err << "biteclock-cli: --days: the days would run outside 1901-01-01..2200-12-31\n";
+        return kBadInput;
+    }
+    const auto tables = tideTablesOr(env, err);
+    if (!tables) {
+        return kBadInput;
+    }
+    LocationOptions location = command.location;
+    const TideStation* station = command.station ? namedStation(*tables, *command.station, err) : nullptr;
+    if (command.station && !station) {
+        return kBadInput;
+    }
+    if (station && noLocationGiven(location)) {
+        // A station alone: its own place and zone give the dates' offsets.
+        location.latitudeDeg = station->latitudeDegrees;
+        location.longitudeDeg = station->longitudeDegrees;
+        location.gmtHours = 0; // the stored place is not read; the zone gives each date's offset
+        if (!station->zone.empty()) {
+            location.zoneName = station->zone;
+        }
+    }
+    const auto resolved = resolveObserver(location, env, err);
+    if (!resolved) {
+        return kBadInput;
+    }
+    std::optional<TidePlace> tide = resolved->tide;
+    if (station) {
+        tide = TidePlace{tables, station,
+                         greatCircleKm(resolved->observer.latitudeDeg, resolved->observer.longitudeDeg,
+                                       station->latitudeDegrees, station->longitudeDegrees)};
+    }
+    if (!tide) {
+        err << "biteclock-cli: no tide station within " << static_cast<int>(kTideStationRadiusKm) << " km of "
+            << coordinatesText(resolved->observer) << "; see stations --near, or give --station\n";
+        return kBadInput;
+    }
+    std::string buffer;
+    if (!appendTides(command, from, TidesPlace{*tide, resolved->offsets}, buffer, err)) {
+        return kBadInput;
+    }
+    return finishOutput(buffer, out, err);
+}
+
+int runStations(const StationsCommand& command, std::ostream& out, std::ostream& err, const CliEnvironment& env) {
+    const auto tables = tideTablesOr(env, err);
+    if (!tables) {
+        return kBadInput;
+    }
+    double latitude = 0;
+    double longitude = 0;
+    if (command.near) {
+        const auto resolved = resolveObserver(command.location, env, err);
+        if (!resolved) {
+            return kBadInput;
+        }
+        latitude = resolved->observer.latitudeDeg;
+        longitude = resolved->observer.longitudeDeg;
+    }
+    std::string buffer;
+    appendStations(command, *tables, latitude, longitude, buffer);
+    if (buffer.empty()) {
+        err << "biteclock-cli: "
+            << (command.near ? "no tide station within 100 km" : "no tide station is named " +
+                                                                    quotedForTerminal(command.query.value_or("")))
+            << '\n';
+        return kBadInput;
+    }
+    return finishOutput(buffer, out, err);
+}
+
 int jobsOrCores(int jobs) {
     // More threads than cores only cost memory and processes; none is ever faster.
     return jobs > 0 ? std::min(jobs, availableCores()) : availableCores();
@@ -347,7 +452,7 @@ int runIcal(const IcalCommand& command, std::ostream& out, std::ostream& err, co
     file.request.locationText = !resolved->placeLabel.empty()   ? resolved->placeLabel
                                 : command.location.locationName ? *command.location.locationName
                                                                 : coordinatesText(resolved->observer);
-    file.request.kinds = CalendarEventKinds{command.periods, command.goodDays, command.phases};
+    file.request.kinds = CalendarEventKinds{command.periods, command.goodDays, command.phases, command.tides};
     file.request.minimumRating = command.minimumRating;
     file.request.stampUtcSeconds = *stamp;
     file.request.jobs = jobsOrCores(command.jobs);
@@ -495,6 +600,10 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                                            : environment.journalFolder ? environment.journalFolder()
                                                                        : std::string();
                 return runJournal(command, folder, place, out, err);
+            } else if constexpr (std::is_same_v<T, TidesCommand>) {
+                return runTides(command, out, err, environment);
+            } else if constexpr (std::is_same_v<T, StationsCommand>) {
+                return runStations(command, out, err, environment);
             } else if constexpr (std::is_same_v<T, PlacesCommand>) {
                 std::string text;
                 if (!appendPlaces(command, text, err)) {

@@ -5,6 +5,7 @@
 #include "option_table.h"
 #include "shared_options.h"
 #include "span_options.h"
+#include "tide_options.h"
 #include "terminal_text.h"
 
 #include <array>
@@ -246,7 +247,7 @@ std::string commandList() {
 } // namespace
 
 std::span<const CommandEntry> commandEntries() {
-    static const std::array<CommandEntry, 7> entries{{
+    static const std::array<CommandEntry, 9> entries{{
         {"day", &parseDay, [] { return std::vector<CommandText>{kDay.text()}; }},
         rangeCommandEntry(),
         icalCommandEntry(),
@@ -254,6 +255,8 @@ std::span<const CommandEntry> commandEntries() {
         {"calendar", &parseCalendar, [] { return std::vector<CommandText>{kCalendar.text()}; }},
         {"places", &parsePlaces, [] { return std::vector<CommandText>{kPlaces.text()}; }},
         journalCommandEntry(),
+        tidesCommandEntry(),
+        stationsCommandEntry(),
     }};
     return entries;
 }

@@ -49,6 +49,7 @@ struct IcalCommand {
     bool periods = true;      ///< the major and minor periods
     bool goodDays = true;     ///< an all-day event for each day reaching `minimumRating`
     bool phases = true;       ///< new and full moons
+    bool tides = false;       ///< high and low waters at the place's tide station
     int minimumRating = 66;   ///< 33 fair, 66 good, 100 excellent
     std::string output = "-"; ///< a file name, or "-" for the standard output
     int jobs = 0;             ///< threads to compute on; 0 for every core
@@ -89,11 +90,31 @@ struct JournalCommand {
     LocationOptions location;
 };
 
+/// The high and low waters of days at a tide station: the place's (the nearest within 50 km, or the
+/// one pinned for the stored place) or one named with --station.
+struct TidesCommand {
+    std::optional<DateSerial> from; ///< today when not given
+    int days = 1;
+    LocationOptions location;
+    std::optional<std::string> station; ///< a station id or (part of) its name
+    OutputFormat format = OutputFormat::Text;
+    bool feet = false; ///< text heights in feet instead of metres
+};
+
+/// Tide stations by name, or those nearest a place.
+struct StationsCommand {
+    std::optional<std::string> query;
+    bool near = false;
+    LocationOptions location;
+    OutputFormat format = OutputFormat::Text; ///< text or JSON Lines
+};
+
 struct HelpCommand {};
 struct VersionCommand {};
 
 using Command = std::variant<DayCommand, RangeCommand, TableCommand, CalendarCommand, PlacesCommand,
-                             IcalCommand, JournalCommand, HelpCommand, VersionCommand>;
+                             IcalCommand, JournalCommand, TidesCommand, StationsCommand, HelpCommand,
+                             VersionCommand>;
 
 /// A parsed command line, or one line saying what was wrong.
 struct ParsedCommand {

@@ -107,11 +107,13 @@ struct IcalState {
     SpanOptions span;
 };
 
-// "periods,days,phases" in any order and number; false at a name that is none of them.
+// "periods,days,phases,tides" in any order and number; false at a name that is none of them.
 bool readIcalEvents(const std::string& text, IcalCommand& ical) {
-    const std::array<std::pair<std::string_view, bool*>, 3> events{
-        {{"periods", &ical.periods}, {"days", &ical.goodDays}, {"phases", &ical.phases}}};
-    ical.periods = ical.goodDays = ical.phases = false;
+    const std::array<std::pair<std::string_view, bool*>, 4> events{{{"periods", &ical.periods},
+                                                                     {"days", &ical.goodDays},
+                                                                     {"phases", &ical.phases},
+                                                                     {"tides", &ical.tides}}};
+    ical.periods = ical.goodDays = ical.phases = ical.tides = false;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -130,10 +132,10 @@ bool readIcalEvents(const std::string& text, IcalCommand& ical) {
 const std::array<Option<IcalState>, 6> kIcalOptions{{
     fromOption<IcalState>(),
     daysOption<IcalState>(),
-    {{.name = "--events", .value = "periods,days,phases"},
+    {{.name = "--events", .value = "periods,days,phases,tides"},
      [](OptionReader& reader, Text, Text v, IcalState& s) {
          if (!readIcalEvents(v, s.command)) {
-             reader.fail("--events: expected a comma-separated list of periods, days and phases, got " +
+             reader.fail("--events: expected a comma-separated list of periods, days, phases and tides, got " +
                          quotedForTerminal(v));
          }
      }},
@@ -164,8 +166,9 @@ const CommandOptions<IcalState> kIcal{
                    "and minor period the day shows, from its time for two hours (a period's time is the\n"
                    "start of its window, which is centred on the Moon's estimated passage overhead or\n"
                    "underfoot, or on moonrise or moonset); days: an all-day event for each day whose\n"
-                   "prediction reaches --grade (good when not given); phases: the new and full moons. All\n"
-                   "three when --events is not given. With --tz or --place the times are local, with the\n"
+                   "prediction reaches --grade (good when not given); phases: the new and full moons;\n"
+                   "tides: each high and low water at the place's tide station. The first three when\n"
+                   "--events is not given. With --tz or --place the times are local, with the\n"
                    "zone's description; otherwise they are given in UTC. Each event keeps its identity\n"
                    "(place, date and kind), so importing the span again updates the events instead of\n"
                    "adding them twice.",

@@ -146,7 +146,7 @@ Checked checkSpan(const ZoneDateOffsets& zone, double lat, double lon, DateSeria
     r.from = from;
     r.days = days;
     r.locationText = "Test Lake";
-    r.kinds = CalendarEventKinds{true, false, true};
+    r.kinds = CalendarEventKinds{true, false, true, false};
     r = withZoneOf(r, zone);
     const auto shown = shownEvents(r, zone);
     const QTimeZone& qzone = zone.zone();

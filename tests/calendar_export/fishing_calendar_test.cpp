@@ -32,7 +32,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(FishingCalendar, DaysTheMoonStaysUpOrDownHaveNoPeriodEventsAndTheSpanANoteSayingSo) {
     // Svalbard in June: "Stays Down" and "Can't Calc" all month.
     FishingCalendarRequest r = request(78.2, 15.6, dateSerial(2026, 6, 1), 5);
-    r.kinds = CalendarEventKinds{true, false, false};
+    r.kinds = CalendarEventKinds{true, false, false, false};
     const FishingCalendarText text = fishingCalendarText(r, FixedDateOffsets(1));
     EXPECT_EQ(text.events, 0);
     // A calendar must hold a component: one all-day note over the span, which takes no time.
@@ -53,7 +53,7 @@ TEST(FishingCalendar, DaysTheMoonStaysUpOrDownHaveNoPeriodEventsAndTheSpanANoteS
     // The note names every kind chosen and the grade of the day events.
     r.from = dateSerial(2026, 6, 3);
     r.days = 1;
-    r.kinds = CalendarEventKinds{true, true, true};
+    r.kinds = CalendarEventKinds{true, true, true, false};
     r.minimumRating = 100;
     const FishingCalendarText all = fishingCalendarText(r, FixedDateOffsets(1));
     ASSERT_EQ(all.events, 0) << all.text;
@@ -64,7 +64,7 @@ TEST(FishingCalendar, DaysTheMoonStaysUpOrDownHaveNoPeriodEventsAndTheSpanANoteS
               allLines.end())
         << all.text;
     // A span with events has no note.
-    r.kinds = CalendarEventKinds{true, false, false};
+    r.kinds = CalendarEventKinds{true, false, false, false};
     r.place.observer = observerFromDegrees(40.7, -74.0, 0);
     const FishingCalendarText some = fishingCalendarText(r, FixedDateOffsets(-4));
     EXPECT_GT(some.events, 0);
@@ -73,7 +73,7 @@ TEST(FishingCalendar, DaysTheMoonStaysUpOrDownHaveNoPeriodEventsAndTheSpanANoteS
 
 TEST(FishingCalendar, UtcTimesTakeTheDaysOwnOffsetEvenAFractionalOne) {
     FishingCalendarRequest r = request(27.7, 85.3, dateSerial(2030, 1, 10), 1);
-    r.kinds = CalendarEventKinds{true, false, false};
+    r.kinds = CalendarEventKinds{true, false, false, false};
     const FishingCalendarText text = fishingCalendarText(r, FixedDateOffsets(5.75));
     AlmanacDay day;
     day.observer = observerFromDegrees(27.7, 85.3, 5.75);
@@ -96,7 +96,7 @@ TEST(FishingCalendar, UtcTimesTakeTheDaysOwnOffsetEvenAFractionalOne) {
 
 TEST(FishingCalendar, EachDayAtTheGradeHasOneAllDayEvent) {
     FishingCalendarRequest r = request(40.7, -74.0, dateSerial(2026, 1, 1), 60);
-    r.kinds = CalendarEventKinds{false, true, false};
+    r.kinds = CalendarEventKinds{false, true, false, false};
     int good = 0;
     int excellent = 0;
     for (int i = 0; i < 60; ++i) {
