@@ -119,6 +119,7 @@ DayView::DayView(QWidget* parent) {
     buildSunAndMoon(parent);
     buildPeriodsAndPrediction(parent);
     buildDistance(parent);
+    buildTides(parent);
 }
 
 void DayView::buildSunAndMoon(QWidget* parent) {

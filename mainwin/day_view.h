@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class DayTimeline;
 class DistanceGauge;
+struct DayTimelineData;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -29,12 +31,19 @@ public:
     void showDistance(const biteclock::AlmanacDay& day);
     /// "Equinox" or "Solstice", hidden when empty.
     void showSeason(const QString& label);
+    /// The day's high and low waters with the station's name and distance, or `tideNote` (why the
+    /// place has no station) or the year the tables lack.
+    void showTides(const biteclock::AlmanacDay& day, const QString& tideNote);
+    /// The day timeline's numbers.
+    void showTimeline(const DayTimelineData& data);
 
     QGroupBox* sunFrame = nullptr;
     QGroupBox* moonFrame = nullptr;
     QGroupBox* periodsFrame = nullptr;
     QGroupBox* predictionFrame = nullptr;
     QGroupBox* distanceFrame = nullptr;
+    QGroupBox* tidesFrame = nullptr;
+    DayTimeline* timeline = nullptr; ///< the day's tide curve, periods, daylight and present minute
 
     QLineEdit* Text2 = nullptr;  ///< sunrise
     QLineEdit* Text32 = nullptr; ///< sunset
@@ -56,6 +65,9 @@ public:
     QLabel* Image5 = nullptr;    ///< prediction picture
     QLabel* Label13 = nullptr;   ///< distance in kilometres
     DistanceGauge* Image2 = nullptr;
+    QLabel* tideTimes = nullptr;    ///< "High 03:08 AM 1.39 m", one line each, or why there are none
+    QLabel* tideStation = nullptr;  ///< "Name, 1.0 km"
+    QLabel* tideFootnote = nullptr; ///< "Not for navigation"
 
     int moonPictureId() const { return moonPictureId_; }
 
@@ -63,6 +75,7 @@ private:
     void buildSunAndMoon(QWidget* parent);
     void buildPeriodsAndPrediction(QWidget* parent);
     void buildDistance(QWidget* parent);
+    void buildTides(QWidget* parent);
 
     int moonPictureId_ = 0;
 };

@@ -8,6 +8,8 @@
 #include "daily_refresh.h"
 #include "date_rules.h"
 #include "date_serial.h"
+#include "day_computation.h"
+#include "day_timeline_feed.h"
 #include "default_place.h"
 #include "desktop_services.h"
 #include "distance_gauge.h"
@@ -56,6 +58,9 @@
 using biteclock::DateSerial;
 
 namespace {
+
+/// The tide curve's step: ten minutes draws it smooth at any window width.
+constexpr biteclock::UtcSeconds kTideCurveStepSeconds = 600;
 
 DateSerial serialOf(const QDate& date) {
     return biteclock::dateSerial(date.year(), date.month(), date.day());
@@ -227,6 +232,7 @@ void MainWindow::Activateform() {
     day_.observer = place.observer;
     day_.dateOffsets = place.offsets;
     day_.tidePlace = place.tide.tide;
+    tideNote_ = place.tide.note;
     showPlaceInTitle(place.label);
     const int days = mainSettings_.graphDays();
     graphDays_ = days < kMinGraphDays ? kMinGraphDays : (days > kMaxGraphDays ? kMaxGraphDays : days);
@@ -239,11 +245,37 @@ void MainWindow::Activateform() {
     dayView_->showPhase(day_, tipsOn_);
     showDisplayedDayMarks(displayed);
     dayView_->showTimes(day_);
+    showTides(displayed);
     dayView_->showDistance(day_);
 
     dateEntry_->refreshFinished();
     tellSetAsideSettings();
     welcomeFirstStart();
+}
+
+void MainWindow::showTides(DateSerial displayed) {
+    dayView_->showTides(day_, tideNote_);
+    biteclock::DayParts parts;
+    parts.distance = false;
+    parts.tides = false;
+    const biteclock::DayValue value = biteclock::computeDay(day_.place(), displayed, day_.cache(), parts);
+    DayTimelineInput input;
+    input.date = displayed;
+    input.utcOffsetHours = value.utcOffsetHours;
+    input.sun = value.sun;
+    input.periods = value.periods;
+    input.tides = day_.tideDay;
+    input.tideNote = tideNote_;
+    input.designators = day_.designators();
+    if (day_.tideDay && !day_.tideDay->uncoveredYear) {
+        const biteclock::TideDay& t = *day_.tideDay;
+        input.curve = biteclock::tideCurve(*t.place.tables, t.station(), t.dayStartUtc, t.dayEndUtc,
+                                           kTideCurveStepSeconds, day_.cache().tideEvents());
+    }
+    if (displayed == serialOf(clock_.today())) {
+        input.nowUtc = clock_.nowUtcSeconds();
+    }
+    dayView_->showTimeline(dayTimelineData(input));
 }
 
 void MainWindow::showPlaceInTitle(const QString& place) {
@@ -270,6 +302,7 @@ void MainWindow::datechanged() {
     fillGraph(biteclock::recomputeEnteredDay(day_, entered, graphDays_, monthFirst_));
     dayView_->showPhase(day_, tipsOn_);
     dayView_->showTimes(day_);
+    showTides(entered);
 }
 
 void MainWindow::lundist() {

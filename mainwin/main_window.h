@@ -190,6 +190,8 @@ private:
     /// may close.
     bool settingsAllowClosing();
     void showPlaceInTitle(const QString& place);
+    /// The displayed day's high and low waters and its timeline.
+    void showTides(biteclock::DateSerial displayed);
     void connectJournalToTrips();
     /// Where the trips' dates are computed: the stored place, its zone, the Moon picture's hemisphere.
     TripPlace currentTripPlace();
@@ -206,6 +208,7 @@ private:
     MainSettings mainSettings_;
 
     biteclock::AlmanacDay day_;
+    QString tideNote_;          ///< why the stored place has no tide station, as the last refresh found
     PlaceOffsetsCache offsets_; ///< the place's date offsets, asked of the zone rules once per zone
     std::unique_ptr<DayView> dayView_;
     DateEntry* dateEntry_ = nullptr;

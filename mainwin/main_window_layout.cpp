@@ -7,6 +7,7 @@
 #include "daily_refresh.h"
 #include "date_rules.h"
 #include "date_serial.h"
+#include "day_timeline.h"
 #include "distance_gauge.h"
 #include "fitted_line_edit.h"
 #include "graph_days.h"
@@ -69,6 +70,7 @@ void MainWindow::buildWidgets() {
     left->addWidget(dayView_->sunFrame);
     left->addWidget(dayView_->moonFrame);
     left->addWidget(dayView_->periodsFrame);
+    left->addWidget(dayView_->tidesFrame);
     left->addStretch();
     grid->addLayout(left, 0, 0, 3, 1);
 
@@ -100,7 +102,7 @@ void MainWindow::buildWidgets() {
 
     for (QWidget* frame : std::initializer_list<QWidget*>{dateEntry_, dayView_->sunFrame, dayView_->moonFrame,
                                                           dayView_->periodsFrame, dayView_->predictionFrame,
-                                                          dayView_->distanceFrame}) {
+                                                          dayView_->distanceFrame, dayView_->tidesFrame}) {
         frame->installEventFilter(this);
     }
 
@@ -134,6 +136,8 @@ void MainWindow::buildGraphPage(QWidget* central) {
     MSChart1->installEventFilter(this);
     MSChart1->setMinimumSize(440, 300);
     graphLayout->addWidget(MSChart1, 1);
+    // The day's tide curve and periods under the days' ratings; the graph takes any height to spare.
+    graphLayout->addWidget(dayView_->timeline);
     MSChart1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     MSChart1->setAccessibleName(tr("Prediction graph"));
     graphDaysFrame = new QGroupBox(tr("Graph days"), graphArea);

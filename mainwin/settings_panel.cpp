@@ -122,7 +122,8 @@ QStringList SettingsPanel::snapshot() const {
             Text17->text(),
             flag(plusShown_),
             flag(customZone_),
-            zoneToStore()};
+            zoneToStore(),
+            pinnedTideStation()};
 }
 
 bool SettingsPanel::hasUnstoredChanges() const {
@@ -168,6 +169,7 @@ void SettingsPanel::settings() {
     } else {
         showCustomZone();
     }
+    fillTideStations(shared_.tideStation());
     loaded_ = snapshot();
 }
 
@@ -245,6 +247,7 @@ void SettingsPanel::writeBack() {
     shared_.setCustomZone(customZone_);
     shared_.setZoneId(zoneToStore());
     shared_.setCurrentLocation(Combo3->currentText());
+    shared_.setTideStation(pinnedTideStation());
     if (Option2->isChecked()) {
         shared_.setAlarmOn(false);
     }

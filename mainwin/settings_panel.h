@@ -22,8 +22,14 @@ class Spinner;
 class FindPlaceField;
 class ZoneChooser;
 namespace biteclock {
+struct NearStation;
 struct Place;
-}
+struct TideTables;
+} // namespace biteclock
+
+/// A station as the tide station choice lists it: "Name, 3.2 km", and for a station whose tides come
+/// from another's "Name, 3.2 km (offsets from Reference)".
+QString tideStationChoiceText(const biteclock::TideTables& tables, const biteclock::NearStation& near);
 
 /// The tray companion's program for its log-on entry, found from this program's folder: beside it in
 /// the build tree (../tray/Bitetray), in the same folder, or else by name on the search path.
@@ -107,10 +113,13 @@ public:
     ZoneChooser* ZoneList = nullptr;     ///< a named zone, or the offset only
     FindPlaceField* FindPlace = nullptr; ///< a town found by name
     QCheckBox* Check3 = nullptr;         ///< "Auto Daylight Savings Adjust"
-    QPushButton* Command4 = nullptr;     ///< "&Ok"
-    QPushButton* Command2 = nullptr;     ///< "&Apply "
-    QPushButton* Command5 = nullptr;     ///< "&Cancel"
-    QPushButton* Command6 = nullptr;     ///< "He&lp"
+    /// "Nearest (automatic)", then the stations nearest the panel's coordinates; the item data is the
+    /// station's number, empty for the nearest.
+    QComboBox* tideStationList = nullptr;
+    QPushButton* Command4 = nullptr; ///< "&Ok"
+    QPushButton* Command2 = nullptr; ///< "&Apply "
+    QPushButton* Command5 = nullptr; ///< "&Cancel"
+    QPushButton* Command6 = nullptr; ///< "He&lp"
 
     // Handlers.
     void Command4_Click();
@@ -151,6 +160,12 @@ private:
     void setKeyboardOrder();
     QHBoxLayout* buildButtonRow();
     void nameFields();
+    // The tide station choice (settings_panel_tide.cpp).
+    void buildTideRow(QWidget* location, QGridLayout* grid, int row);
+    /// Lists the stations near the panel's coordinates, showing `pinned` (a number; empty: the nearest).
+    void fillTideStations(const QString& pinned);
+    /// The station the choice pins; empty for the nearest.
+    QString pinnedTideStation() const;
 
     // The offset from Greenwich and the zone it belongs to (settings_panel_zone.cpp).
     void connectOffsetRow();

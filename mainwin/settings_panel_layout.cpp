@@ -156,6 +156,7 @@ QGroupBox* SettingsPanel::buildLocationGroup() {
     grid->addLayout(buildOffsetRow(location), 5, 0, 1, 12);
     Check3 = new QCheckBox(QStringLiteral("Auto Daylight Savings Adjust"), location);
     grid->addWidget(Check3, 6, 1, 1, 11);
+    buildTideRow(location, grid, 7);
     grid->setColumnStretch(11, 1);
     return location;
 }
@@ -268,9 +269,10 @@ void SettingsPanel::setKeyboardOrder() {
     // name, then what it fills in, the offset row with its zone, and the buttons. The spinners are
     // no stops of their own (their fields take the arrow keys), nor is the zone name, which only
     // shows what the offset and the zone say.
-    QWidget* const order[] = {Option1,  Option2,  Combo2, Text12,   Check1,   Check2,   FindPlace, Combo3,
-                              Command8, Command9, Text30, Text20,   Text40,   Text15,   Text14,    Text13,
-                              Text17,   ZoneList, Check3, Command4, Command2, Command5, Command6};
+    QWidget* const order[] = {Option1,   Option2,         Combo2,   Text12,   Check1,   Check2,
+                              FindPlace, Combo3,          Command8, Command9, Text30,   Text20,
+                              Text40,    Text15,          Text14,   Text13,   Text17,   ZoneList,
+                              Check3,    tideStationList, Command4, Command2, Command5, Command6};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -12,6 +12,8 @@ namespace {
 constexpr double kSampleStepSeconds = 600;
 constexpr UtcSeconds kYearPaddingSeconds = 2 * 86400;
 constexpr UtcSeconds kSubordinatePaddingSeconds = 3 * 86400;
+// How far before midnight on 1 January a turning point lost between two years' curves is looked for.
+constexpr int kJunctionSearchSteps = 6;
 
 // The instant in [a, b] where the slope changes sign, by the Illinois variant of regula falsi.
 double slopeRoot(const YearCurve& curve, double a, double slopeA, double b, double slopeB) {
@@ -62,6 +64,37 @@ void appendYearExtremes(const YearCurve& curve, UtcSeconds from, UtcSeconds to, 
     }
 }
 
+// Where one year's tables meet the next the two curves differ a little, and a turning point within
+// minutes of midnight can fall after midnight on the old year's curve and before it on the new year's,
+// so that neither year finds it. The old curve then still runs towards it at midnight while the new one
+// already runs away; the new year's curve gives it, just before midnight, unless the old year has
+// already found a high or low water of that kind there.
+void appendJunctionExtreme(const YearCurve& before, const YearCurve& after, UtcSeconds fromUtc,
+                           std::vector<TideEvent>& out) {
+    const auto midnight = static_cast<double>(after.start());
+    const double oldSlope = before.slopeMPerHour(midnight);
+    double b = midnight;
+    double slopeB = after.slopeMPerHour(midnight);
+    if ((oldSlope > 0) == (slopeB > 0) || oldSlope == 0 || slopeB == 0) {
+        return;
+    }
+    for (int step = 0; step < kJunctionSearchSteps; ++step) {
+        const double a = b - kSampleStepSeconds;
+        const double slopeA = after.slopeMPerHour(a);
+        if ((slopeA > 0) != (slopeB > 0)) {
+            const auto at = static_cast<UtcSeconds>(std::llround(slopeRoot(after, a, slopeA, b, slopeB)));
+            const TideKind kind = slopeA > 0 ? TideKind::High : TideKind::Low;
+            const bool afterLast = out.empty() || (out.back().utcSeconds < at && out.back().kind != kind);
+            if (afterLast && at >= fromUtc && at < after.start()) {
+                out.push_back({kind, at, after.heightM(static_cast<double>(at))});
+            }
+            return;
+        }
+        b = a;
+        slopeB = slopeA;
+    }
+}
+
 bool moreExtreme(const TideEvent& a, const TideEvent& b) {
     return a.kind == TideKind::High ? a.heightM >= b.heightM : a.heightM <= b.heightM;
 }
@@ -80,6 +113,9 @@ std::vector<TideEvent> curveExtremes(const TideTables& tables, const TideStation
             continue;
         }
         const YearCurve curve(tables, reference, year);
+        if (utcYearStart(year) > fromUtc && tables.coversYear(year - 1)) {
+            appendJunctionExtreme(YearCurve(tables, reference, year - 1), curve, fromUtc, out);
+        }
         appendYearExtremes(curve, std::max(fromUtc, utcYearStart(year)),
                            std::min(toUtc, utcYearStart(year + 1)), out);
     }

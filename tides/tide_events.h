@@ -37,7 +37,9 @@ struct TideEvents {
 std::string noTideTablesText(int year);
 
 /// The extremes of a reference station's curve with instants in [fromUtc, toUtc), each found from
-/// the tables of its own year, before any wiggle is dropped. Years the tables lack give nothing.
+/// the tables of its own year, before any wiggle is dropped. A turn that the old year's curve places
+/// after midnight on 1 January and the new year's before it comes from the new year's curve. Years
+/// the tables lack give nothing.
 std::vector<TideEvent> curveExtremes(const TideTables& tables, const TideStation& reference,
                                      UtcSeconds fromUtc, UtcSeconds toUtc);
 

@@ -79,7 +79,7 @@ void addReference(const TIDE_RECORD& record, std::size_t constituents, TideTable
     for (std::size_t c = 0; c < constituents; ++c) {
         if (record.amplitude[c] != 0.0F) {
             const double speed = tables.constituents[c].speedDegreesPerHour;
-            s.harmonics.push_back({c, record.amplitude[c] * metres, record.epoch[c] + speed * zoneHours});
+            s.harmonics.push_back({c, record.amplitude[c] * metres, record.epoch[c] - speed * zoneHours});
         }
     }
     s.index = tables.stations.size();

@@ -47,7 +47,7 @@ _biteclock_cli() {
     COMPREPLY=()
 
     if ((COMP_CWORD == 1)); then
-        mapfile -t COMPREPLY < <(compgen -W "day range ical table calendar places journal help --help --version" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "day range ical table calendar places journal tides stations help --help --version" -- "$cur")
         return 0
     fi
     local command=${COMP_WORDS[1]}
@@ -64,14 +64,18 @@ _biteclock_cli() {
     --format)
         case $command in
         range) mapfile -t COMPREPLY < <(compgen -W "json csv" -- "$cur") ;;
-        day | table) mapfile -t COMPREPLY < <(compgen -W "text json csv" -- "$cur") ;;
-        places | "journal stats") mapfile -t COMPREPLY < <(compgen -W "text json" -- "$cur") ;;
+        day | table | tides) mapfile -t COMPREPLY < <(compgen -W "text json csv" -- "$cur") ;;
+        places | stations | "journal stats") mapfile -t COMPREPLY < <(compgen -W "text json" -- "$cur") ;;
         "journal list") mapfile -t COMPREPLY < <(compgen -W "text json csv" -- "$cur") ;;
         esac
         return 0
         ;;
     --paper)
         mapfile -t COMPREPLY < <(compgen -W "a4 letter" -- "$cur")
+        return 0
+        ;;
+    --units)
+        mapfile -t COMPREPLY < <(compgen -W "m ft" -- "$cur")
         return 0
         ;;
     --grade)
@@ -86,7 +90,7 @@ _biteclock_cli() {
             item=${cur##*,}
         fi
         local words="" word all="prediction sun moon periods phases"
-        [[ $prev == --events ]] && all="periods days phases"
+        [[ $prev == --events ]] && all="periods days phases tides"
         for word in $all; do
             [[ ,$head == *,$word,* ]] || words+=" $word"
         done
@@ -122,7 +126,7 @@ _biteclock_cli() {
         mapfile -t COMPREPLY < <(compgen -W "$(_biteclock_cli_zones)" -- "$cur")
         return 0
         ;;
-    --date | --from | --days | --jobs | --year | --month | --lat | --lon | --gmt | --place)
+    --date | --from | --days | --jobs | --year | --month | --lat | --lon | --gmt | --place | --station)
         return 0
         ;;
     esac
@@ -136,6 +140,8 @@ _biteclock_cli() {
     table) options="--year --gmt --tz --place --format --help" ;;
     calendar) options="--month --output --paper --with --lat --lon --gmt --tz --place --location --south --help" ;;
     places) options="--format --help" ;;
+    tides) options="$location --station --from --days --format --units --help" ;;
+    stations) options="--near $location --format --help" ;;
     "journal list" | "journal stats") options="--format --folder $location --help" ;;
     "journal export") options="--output --raw-csv --folder $location --help" ;;
     *) return 0 ;;

@@ -124,7 +124,7 @@ TEST_F(PanelKeysTest, TabReachesEveryControlInReadingOrder) {
     const QList<QWidget*> expected = {p.Option1,  p.Combo2,   p.Text12,   p.Check1,  p.Check2,   p.FindPlace,
                                       p.Combo3,   p.Command8, p.Command9, p.Text30,  p.Text20,   p.Text40,
                                       p.Text15,   p.Text14,   p.Text13,   p.Text17,  p.ZoneList, p.Check3,
-                                      p.Command4, p.Command2, p.Command5, p.Command6};
+                                      p.tideStationList, p.Command4, p.Command2, p.Command5, p.Command6};
     p.Option1->setFocus(Qt::TabFocusReason);
     QList<QWidget*> reached{focusedControl()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
