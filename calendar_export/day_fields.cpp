@@ -89,8 +89,9 @@ void tideLines(std::string& out, const DayRecord& r) {
     }
     for (const TideEvent& e : tides.events) {
         appendLine(out, e.kind == TideKind::High ? "High water" : "Low water",
-                   tideClockText(e.utcSeconds, r.utcOffsetHours()) + "  " + heightText(e.heightM, HeightUnits::Metres) +
-                       " (" + heightText(e.heightM, HeightUnits::Feet) + ")");
+                   tideClockText(e.utcSeconds, r.utcOffsetHours()) + "  " +
+                       heightText(e.heightM, HeightUnits::Metres) + " (" +
+                       heightText(e.heightM, HeightUnits::Feet) + ")");
     }
 }
 

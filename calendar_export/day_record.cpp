@@ -22,7 +22,8 @@ DayRecord computeDayRecord(const DayPlace& place, DateSerial date, DayCache& cac
     }
     if (r.value.tides) {
         r.tidesJson = tideDayJson(*r.value.tides, r.value.utcOffsetHours);
-        r.tidesText = tideDayText(*r.value.tides, r.value.utcOffsetHours, HeightUnits::Metres, place.designators);
+        r.tidesText =
+            tideDayText(*r.value.tides, r.value.utcOffsetHours, HeightUnits::Metres, place.designators);
     }
     return r;
 }

@@ -14,10 +14,10 @@ namespace biteclock {
 
 /// The place a span of days is computed for.
 struct SpanPlace {
-    Observer observer;      ///< the place; each date takes its own offset
-    bool moonNorth = true;  ///< Moon pictures as seen from the north
-    std::string zone;       ///< the zone's IANA name the days name, or empty
-    std::string placeLabel; ///< the town the days name, or empty
+    Observer observer;             ///< the place; each date takes its own offset
+    bool moonNorth = true;         ///< Moon pictures as seen from the north
+    std::string zone;              ///< the zone's IANA name the days name, or empty
+    std::string placeLabel;        ///< the town the days name, or empty
     std::optional<TidePlace> tide; ///< the tide station the days give the tides of, or none
 };
 
@@ -26,7 +26,8 @@ struct SpanPlace {
 /// and moon events between calls.
 DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours, DateSerial date,
                           double nextOffsetHours);
-inline DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours, DateSerial date) {
+inline DayRecord placedDayRecord(DayCache& cache, const SpanPlace& place, double offsetHours,
+                                 DateSerial date) {
     return placedDayRecord(cache, place, offsetHours, date, offsetHours);
 }
 

@@ -397,13 +397,15 @@ long CalendarWriter::appendTideEvents(std::string& out, const DayRecord& day, Da
         const std::string what = e.kind == TideKind::High ? "High water" : "Low water";
         beginEvent(out, date, kind.c_str());
         // An instant: given in UTC, which every calendar shows in its own zone.
-        appendContentLine(out, "DTSTART:" + dateTimeText(e.utcSeconds + secondsAt(kUnixEpochSerial, 0)) + "Z");
-        appendContentLine(out, "SUMMARY:" + icalText(what + " " + heightText(e.heightM, HeightUnits::Metres)));
-        appendContentLine(out, "DESCRIPTION:" +
-                                   icalText(what + " at " + tideStationText(tides.place) + ": " +
-                                            heightText(e.heightM, HeightUnits::Metres) + " (" +
-                                            heightText(e.heightM, HeightUnits::Feet) + ") above " +
-                                            tides.station().datum + ".\nNot for navigation."));
+        appendContentLine(out,
+                          "DTSTART:" + dateTimeText(e.utcSeconds + secondsAt(kUnixEpochSerial, 0)) + "Z");
+        appendContentLine(out,
+                          "SUMMARY:" + icalText(what + " " + heightText(e.heightM, HeightUnits::Metres)));
+        appendContentLine(out,
+                          "DESCRIPTION:" + icalText(what + " at " + tideStationText(tides.place) + ": " +
+                                                    heightText(e.heightM, HeightUnits::Metres) + " (" +
+                                                    heightText(e.heightM, HeightUnits::Feet) + ") above " +
+                                                    tides.station().datum + ".\nNot for navigation."));
         endEvent(out, "Tide");
         ++made;
     }

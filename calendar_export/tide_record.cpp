@@ -40,15 +40,16 @@ std::int64_t offsetSeconds(double offsetHours) {
 
 std::string isoTime(const CivilTime& c) {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02u:%02u:%02u", static_cast<long long>(c.year), c.month,
-                  c.day, c.hour, c.minute, c.second);
+    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02u:%02u:%02u", static_cast<long long>(c.year),
+                  c.month, c.day, c.hour, c.minute, c.second);
     return buffer;
 }
 
 std::string fixed(double value, int decimals) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return std::string(buffer) == "-0.000" || std::string(buffer) == "-0.00" ? std::string(buffer + 1) : buffer;
+    return std::string(buffer) == "-0.000" || std::string(buffer) == "-0.00" ? std::string(buffer + 1)
+                                                                             : buffer;
 }
 
 } // namespace
@@ -80,7 +81,8 @@ std::string heightText(double heightM, HeightUnits units) {
     return units == HeightUnits::Feet ? fixed(heightM / kMetresPerFoot, 2) + " ft" : fixed(heightM, 2) + " m";
 }
 
-void appendTideEventJson(std::string& out, const TideStation& station, const TideEvent& event, double offsetHours) {
+void appendTideEventJson(std::string& out, const TideStation& station, const TideEvent& event,
+                         double offsetHours) {
     out += "{\"station_id\":";
     appendJsonString(out, station.id);
     out += ",\"station\":";

@@ -25,7 +25,8 @@ std::string heightText(double heightM, HeightUnits units);
 
 /// One high or low water as a JSON object: station_id, station, type, time (in `offsetHours`),
 /// time_utc, height_m, height_ft, datum.
-void appendTideEventJson(std::string& out, const TideStation& station, const TideEvent& event, double offsetHours);
+void appendTideEventJson(std::string& out, const TideStation& station, const TideEvent& event,
+                         double offsetHours);
 
 /// The day's high and low waters as a JSON array of such objects (times in the day's offset).
 std::string tideDayJson(const TideDay& day, double offsetHours);

@@ -42,5 +42,6 @@ PlaceOfStore placeOfStore(SettingsStore& store, const RefreshPlace& refreshed,
 
 PlaceOfStore placeOfSavedLocation(SettingsStore& store, const QString& name, const RefreshPlace& saved,
                                   const biteclock::TimeZoneSource& computer) {
-    return placeOf(store, saved.location, savedPlaceZone(store, name, saved.location.gmtHours), computer, nullptr);
+    return placeOf(store, saved.location, savedPlaceZone(store, name, saved.location.gmtHours), computer,
+                   nullptr);
 }

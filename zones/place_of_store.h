@@ -2,8 +2,8 @@
 
 #include "date_offsets.h"
 #include "observer.h"
-#include "place_tide.h"
 #include "place_offsets.h"
+#include "place_tide.h"
 #include "refresh_place.h"
 #include "settings_store.h"
 #include "time_zone.h"
@@ -20,7 +20,7 @@ struct PlaceOfStore {
     /// The IANA name of the zone whose rules give `offsets`, when its dates differ in offset; empty
     /// when one offset serves every date or the computer's zone cannot be named.
     QString zoneId;
-    QString label; ///< the location's name without surrounding blanks; empty when it has none
+    QString label;  ///< the location's name without surrounding blanks; empty when it has none
     PlaceTide tide; ///< the tide station it uses, or why it has none
 };
 

@@ -5,7 +5,8 @@
 #include "tide_file.h"
 
 QString noTideStationText() {
-    return QStringLiteral("No tide station within %1 km").arg(static_cast<int>(biteclock::kTideStationRadiusKm));
+    return QStringLiteral("No tide station within %1 km")
+        .arg(static_cast<int>(biteclock::kTideStationRadiusKm));
 }
 
 PlaceTide placeTide(SettingsStore& store, double latitude, double longitude) {

@@ -47,8 +47,8 @@ struct ResolvedObserver {
     std::string zoneName;   ///< the window's zone field for it ("Custom" when typed)
     /// The offset of each date: the zone's with --tz or --place, else the one offset.
     std::shared_ptr<const DateOffsets> offsets;
-    std::string zone;       ///< the IANA name with --tz or --place
-    std::string placeLabel; ///< the town with --place
+    std::string zone;              ///< the IANA name with --tz or --place
+    std::string placeLabel;        ///< the town with --place
     std::optional<TidePlace> tide; ///< its tide station, when one is within reach
 };
 
@@ -235,7 +235,8 @@ std::optional<ResolvedObserver> resolveObserver(const LocationOptions& options, 
 }
 
 SpanPlace spanPlace(const ResolvedObserver& resolved) {
-    return SpanPlace{resolved.observer, resolved.moonNorth, resolved.zone, resolved.placeLabel, resolved.tide};
+    return SpanPlace{resolved.observer, resolved.moonNorth, resolved.zone, resolved.placeLabel,
+                     resolved.tide};
 }
 
 bool flush(std::string& buffer, std::ostream& out) {
@@ -296,7 +297,8 @@ std::shared_ptr<const TideTables> tideTablesOr(const CliEnvironment& env, std::o
 }
 
 bool noLocationGiven(const LocationOptions& o) {
-    return !o.latitudeDeg && !o.longitudeDeg && !o.gmtHours && !o.locationName && !o.zoneName && !o.placeQuery;
+    return !o.latitudeDeg && !o.longitudeDeg && !o.gmtHours && !o.locationName && !o.zoneName &&
+           !o.placeQuery;
 }
 
 // The station --station names: its number, its whole name, or the one station whose name holds it.
@@ -363,7 +365,8 @@ int runTides(const TidesCommand& command, std::ostream& out, std::ostream& err, 
     return finishOutput(buffer, out, err);
 }
 
-int runStations(const StationsCommand& command, std::ostream& out, std::ostream& err, const CliEnvironment& env) {
+int runStations(const StationsCommand& command, std::ostream& out, std::ostream& err,
+                const CliEnvironment& env) {
     const auto tables = tideTablesOr(env, err);
     if (!tables) {
         return kBadInput;
@@ -382,8 +385,8 @@ int runStations(const StationsCommand& command, std::ostream& out, std::ostream&
     appendStations(command, *tables, latitude, longitude, buffer);
     if (buffer.empty()) {
         err << "biteclock-cli: "
-            << (command.near ? "no tide station within 100 km" : "no tide station is named " +
-                                                                    quotedForTerminal(command.query.value_or("")))
+            << (command.near ? "no tide station within 100 km"
+                             : "no tide station is named " + quotedForTerminal(command.query.value_or("")))
             << '\n';
         return kBadInput;
     }
@@ -594,7 +597,8 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                     if (!resolved) {
                         return std::nullopt;
                     }
-                    return TripPlace{resolved->observer, resolved->offsets, resolved->moonNorth, {}, resolved->tide};
+                    return TripPlace{
+                        resolved->observer, resolved->offsets, resolved->moonNorth, {}, resolved->tide};
                 };
                 const std::string folder = command.folder              ? *command.folder
                                            : environment.journalFolder ? environment.journalFolder()

@@ -5,8 +5,8 @@
 #include "option_table.h"
 #include "shared_options.h"
 #include "span_options.h"
-#include "tide_options.h"
 #include "terminal_text.h"
+#include "tide_options.h"
 
 #include <array>
 

@@ -112,9 +112,9 @@ struct StationsCommand {
 struct HelpCommand {};
 struct VersionCommand {};
 
-using Command = std::variant<DayCommand, RangeCommand, TableCommand, CalendarCommand, PlacesCommand,
-                             IcalCommand, JournalCommand, TidesCommand, StationsCommand, HelpCommand,
-                             VersionCommand>;
+using Command =
+    std::variant<DayCommand, RangeCommand, TableCommand, CalendarCommand, PlacesCommand, IcalCommand,
+                 JournalCommand, TidesCommand, StationsCommand, HelpCommand, VersionCommand>;
 
 /// A parsed command line, or one line saying what was wrong.
 struct ParsedCommand {

@@ -110,9 +110,9 @@ struct IcalState {
 // "periods,days,phases,tides" in any order and number; false at a name that is none of them.
 bool readIcalEvents(const std::string& text, IcalCommand& ical) {
     const std::array<std::pair<std::string_view, bool*>, 4> events{{{"periods", &ical.periods},
-                                                                     {"days", &ical.goodDays},
-                                                                     {"phases", &ical.phases},
-                                                                     {"tides", &ical.tides}}};
+                                                                    {"days", &ical.goodDays},
+                                                                    {"phases", &ical.phases},
+                                                                    {"tides", &ical.tides}}};
     ical.periods = ical.goodDays = ical.phases = ical.tides = false;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -135,8 +135,9 @@ const std::array<Option<IcalState>, 6> kIcalOptions{{
     {{.name = "--events", .value = "periods,days,phases,tides"},
      [](OptionReader& reader, Text, Text v, IcalState& s) {
          if (!readIcalEvents(v, s.command)) {
-             reader.fail("--events: expected a comma-separated list of periods, days, phases and tides, got " +
-                         quotedForTerminal(v));
+             reader.fail(
+                 "--events: expected a comma-separated list of periods, days, phases and tides, got " +
+                 quotedForTerminal(v));
          }
      }},
     {{.name = "--grade", .value = "fair|good|excellent"},

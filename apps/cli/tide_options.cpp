@@ -20,13 +20,15 @@ const std::array<Option<TidesCommand>, 5> kTidesOptions{{
          readFilled(reader, option, v, "expected a station number or name", c.station);
      }},
     {{.name = "--from", .value = "YYYY-MM-DD"},
-     [](OptionReader& reader, Text option, Text v, TidesCommand& c) { c.from = readDate(reader, option, v); }},
+     [](OptionReader& reader, Text option, Text v, TidesCommand& c) {
+         c.from = readDate(reader, option, v);
+     }},
     {{.name = "--days", .value = "N"},
      [](OptionReader& reader, Text, Text v, TidesCommand& c) {
          const auto number = parseWhole(v);
          if (!number || *number < 1 || *number > kMostTideDays) {
-             reader.fail("--days: expected a whole number of days from 1 to " + std::to_string(kMostTideDays) +
-                         ", got " + quotedForTerminal(v));
+             reader.fail("--days: expected a whole number of days from 1 to " +
+                         std::to_string(kMostTideDays) + ", got " + quotedForTerminal(v));
          } else {
              c.days = *number;
          }

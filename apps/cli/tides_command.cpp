@@ -1,11 +1,11 @@
 #include "tides_command.h"
 
-#include "tide_record.h"
 #include "csv_field.h"
 #include "day_computation.h"
 #include "iso_date.h"
 #include "json_string.h"
 #include "station_search.h"
+#include "tide_record.h"
 
 #include <cstdio>
 #include <ostream>
@@ -99,8 +99,9 @@ bool appendTides(const TidesCommand& command, DateSerial from, const TidesPlace&
     for (DateSerial date = from; date < from + command.days; ++date) {
         days.push_back(computeTideDay(dayPlace, place.tide, date, cache));
         if (days.back().uncoveredYear) {
-            err << "biteclock-cli: " << noTideTablesText(*days.back().uncoveredYear) << " (the tide file covers "
-                << place.tide.tables->firstYear << "-" << place.tide.tables->lastYear() << ")\n";
+            err << "biteclock-cli: " << noTideTablesText(*days.back().uncoveredYear)
+                << " (the tide file covers " << place.tide.tables->firstYear << "-"
+                << place.tide.tables->lastYear() << ")\n";
             return false;
         }
     }
@@ -130,8 +131,8 @@ bool appendTides(const TidesCommand& command, DateSerial from, const TidesPlace&
     return true;
 }
 
-void appendStations(const StationsCommand& command, const TideTables& tables, double latitude, double longitude,
-                    std::string& out) {
+void appendStations(const StationsCommand& command, const TideTables& tables, double latitude,
+                    double longitude, std::string& out) {
     const auto write = [&](const TideStation& s, std::optional<double> km) {
         if (command.format == OutputFormat::Json) {
             appendStationJson(out, tables, s, km);
@@ -140,7 +141,8 @@ void appendStations(const StationsCommand& command, const TideTables& tables, do
         }
     };
     if (command.near) {
-        for (const NearStation& n : nearestStations(tables, latitude, longitude, kNearStations, kNearStationsKm)) {
+        for (const NearStation& n :
+             nearestStations(tables, latitude, longitude, kNearStations, kNearStationsKm)) {
             write(*n.station, n.distanceKm);
         }
         return;

@@ -21,7 +21,7 @@ bool appendTides(const TidesCommand& command, DateSerial from, const TidesPlace&
                  std::ostream& err);
 
 /// Writes the stations named by the query, or those near (latitude, longitude) with --near.
-void appendStations(const StationsCommand& command, const TideTables& tables, double latitude, double longitude,
-                    std::string& out);
+void appendStations(const StationsCommand& command, const TideTables& tables, double latitude,
+                    double longitude, std::string& out);
 
 } // namespace biteclock::cli

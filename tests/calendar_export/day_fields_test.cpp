@@ -1,7 +1,6 @@
 // The one table of a day's fields: the JSON keys, the CSV columns and the text lines come from it in
 // the same order, and the README and the manual page name every field it has.
 #include "day_fields.h"
-
 #include "station_search.h"
 #include "tide_file.h"
 
@@ -39,8 +38,8 @@ std::optional<TidePlace> newYorkTide() {
 }
 
 DayRecord newYorkMidsummer(std::string_view zone = {}, bool withTides = true) {
-    DayPlace place{observerFromDegrees(40.7, -74.0, -4), nullptr, true, {},
-                   withTides ? newYorkTide() : std::nullopt};
+    DayPlace place{
+        observerFromDegrees(40.7, -74.0, -4), nullptr, true, {}, withTides ? newYorkTide() : std::nullopt};
     DayCache cache;
     DayRecord r = computeDayRecord(place, dateSerial(2000, 6, 21), cache);
     r.zone = zone;

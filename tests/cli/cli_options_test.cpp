@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"range", "--from", "2000-01-01", "--days", "2", "--jobs", "0"}, "--jobs"},
         Refusal{{"ical", "--days", "3"}, "--from"}, Refusal{{"ical", "--from", "2000-01-01"}, "--days"},
         Refusal{{"ical", "--from", "2200-12-01", "--days", "40"}, "2200-12-31"},
-        Refusal{{"ical", "--from", "2000-01-01", "--days", "2", "--events", "periods,tides"}, "--events"},
+        Refusal{{"ical", "--from", "2000-01-01", "--days", "2", "--events", "periods,weather"}, "--events"},
         Refusal{{"ical", "--from", "2000-01-01", "--days", "2", "--events", ""}, "--events"},
         Refusal{{"ical", "--from", "2000-01-01", "--days", "2", "--grade", "poor"}, "--grade"},
         Refusal{{"ical", "--from", "2000-01-01", "--days", "2", "--output", ""}, "--output"},

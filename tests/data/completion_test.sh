@@ -35,15 +35,18 @@ expect() {
     [[ $got == "$want" ]] || fail "'$*': expected [$want], got [$got]"
 }
 
-expect "--help --version calendar day help ical journal places range table" biteclock-cli ""
+expect "--help --version calendar day help ical journal places range stations table tides" biteclock-cli ""
 expect "--help --version" biteclock-cli --
 expect "day" biteclock-cli d
 expect "csv json text" biteclock-cli day --format ""
 expect "csv json" biteclock-cli range --from 2000-01-01 --format ""
 expect "a4 letter" biteclock-cli calendar --paper ""
 expect "excellent fair good" biteclock-cli ical --grade ""
-expect "days periods phases" biteclock-cli ical --events ""
-expect "periods,days periods,phases" biteclock-cli ical --events periods,
+expect "days periods phases tides" biteclock-cli ical --events ""
+expect "periods,days periods,phases periods,tides" biteclock-cli ical --events periods,
+expect "ft m" biteclock-cli tides --units ""
+expect "csv json text" biteclock-cli tides --format ""
+expect "json text" biteclock-cli stations --format ""
 expect "periods phases prediction" biteclock-cli calendar --with p
 expect "none" biteclock-cli calendar --with n
 expect "prediction,sun" biteclock-cli calendar --with prediction,s
@@ -102,7 +105,7 @@ expect "" biteclock-cli day --location ""
 
 # Held against the program itself.
 offered=""
-for command in day range ical table calendar; do
+for command in day range ical table calendar tides stations; do
     options=$(complete_line biteclock-cli "$command" --)
     offered+=" $options"
     for option in $options; do
