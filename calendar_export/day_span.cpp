@@ -62,11 +62,14 @@ bool formatDaySpan(const SpanPlace& place, const DateOffsets& offsets, DateSeria
     };
 
     const int blocks = (days + daysPerBlock - 1) / daysPerBlock;
+    // A year of high and low waters is computed once for the whole span, whichever block needs it.
+    const auto tideYears = std::make_shared<TideYearStore>();
     const auto makeBlock = [&](int block) {
         const DateSerial start = from + block * daysPerBlock;
         const DateSerial end = std::min<DateSerial>(start + daysPerBlock, from + days);
         // Each block computes its days' moon events once, every date for itself and its neighbours.
         DayCache cache;
+        cache.tideEvents().share(tideYears);
         std::string text;
         for (DateSerial date = start; date < end; ++date) {
             format(text, placedDayRecord(cache, place, offsetOf(date), date, offsetOf(date + 1)));

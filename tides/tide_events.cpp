@@ -162,26 +162,47 @@ TideEvent subordinateEvent(const SubordinateOffsets& offsets, const TideEvent& r
             reference.heightM * multiply + add};
 }
 
+std::shared_ptr<const std::vector<TideEvent>> TideYearStore::find(const TideTables& tables, std::size_t station,
+                                                                 int year) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = years_.find(Key{&tables, station, year});
+    return found == years_.end() ? nullptr : found->second;
+}
+
+void TideYearStore::put(const TideTables& tables, std::size_t station, int year,
+                        std::shared_ptr<const std::vector<TideEvent>> events) {
+    const std::lock_guard lock(mutex_);
+    years_.emplace(Key{&tables, station, year}, std::move(events));
+}
+
 const std::vector<TideEvent>& TideEventCache::referenceYear(const TideTables& tables,
                                                             const TideStation& reference, int year) {
     for (const Entry& e : entries_) {
         if (e.tables == &tables && e.station == reference.index && e.year == year) {
-            return e.events;
+            return *e.events;
         }
     }
     Entry& entry = entries_[next_];
     next_ = (next_ + 1) % entries_.size();
+    entry = {&tables, reference.index, year, store_ ? store_->find(tables, reference.index, year) : nullptr};
+    if (entry.events) {
+        return *entry.events;
+    }
     const UtcSeconds start = utcYearStart(year);
     const UtcSeconds end = utcYearStart(year + 1);
-    std::vector<TideEvent> padded = dropSmallPairs(
+    const std::vector<TideEvent> padded = dropSmallPairs(
         curveExtremes(tables, reference, start - kYearPaddingSeconds, end + kYearPaddingSeconds));
-    entry = {&tables, reference.index, year, {}};
+    auto events = std::make_shared<std::vector<TideEvent>>();
     for (const TideEvent& e : padded) {
         if (e.utcSeconds >= start && e.utcSeconds < end) {
-            entry.events.push_back(e);
+            events->push_back(e);
         }
     }
-    return entry.events;
+    entry.events = events;
+    if (store_) {
+        store_->put(tables, reference.index, year, events);
+    }
+    return *entry.events;
 }
 
 TideEvents tideEvents(const TideTables& tables, const TideStation& station, UtcSeconds fromUtc,

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,22 +54,44 @@ std::vector<TideEvent> dropSmallPairs(std::vector<TideEvent> events, double smal
 /// height scaled and raised by the station's offsets for that kind of tide.
 TideEvent subordinateEvent(const SubordinateOffsets& offsets, const TideEvent& reference);
 
+/// Years of a reference station's high and low waters that several caches share, one per thread:
+/// a year any of them has computed is handed to the others.
+class TideYearStore {
+public:
+    /// The events of `year` at the station, if a cache has put them here.
+    std::shared_ptr<const std::vector<TideEvent>> find(const TideTables& tables, std::size_t station, int year) const;
+    void put(const TideTables& tables, std::size_t station, int year,
+             std::shared_ptr<const std::vector<TideEvent>> events);
+
+private:
+    struct Key {
+        const TideTables* tables;
+        std::size_t station;
+        int year;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    mutable std::mutex mutex_;
+    std::map<Key, std::shared_ptr<const std::vector<TideEvent>>> years_;
+};
+
 /// A reference station's high and low waters year by year, kept for reuse; each year is computed
 /// with two days of its neighbours so its wiggles are judged the same at either end.
 class TideEventCache {
 public:
-    const std::vector<TideEvent>& referenceYear(const TideTables& tables, const TideStation& reference,
-                                                int year);
+    const std::vector<TideEvent>& referenceYear(const TideTables& tables, const TideStation& reference, int year);
+    /// Takes years from `store`, and puts there those this cache computes.
+    void share(std::shared_ptr<TideYearStore> store) { store_ = std::move(store); }
 
 private:
     struct Entry {
         const TideTables* tables = nullptr;
         std::size_t station = 0;
         int year = 0;
-        std::vector<TideEvent> events;
+        std::shared_ptr<const std::vector<TideEvent>> events;
     };
     std::array<Entry, 4> entries_{};
     std::size_t next_ = 0;
+    std::shared_ptr<TideYearStore> store_;
 };
 
 /// The high and low waters of any tide station with instants in [fromUtc, toUtc).
