@@ -6,6 +6,7 @@
 #include "notes_wrap.h"
 #include "packed_colour.h"
 #include "platform_services.h"
+#include "trip_tide.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -408,6 +409,32 @@ void JournalWindow::hidePictures() {
     Label14->clear();
     ratingText_.clear();
     showMoonNames();
+    showTide();
+}
+
+void JournalWindow::showTide() {
+    tideLine_->clear();
+    tideLine_->hide();
+    const std::optional<int> minutes = tripTideMinutes(toUtf8(Text4->text()));
+    if (!tripDate_ || !minutes) {
+        return;
+    }
+    const biteclock::DayPlace place = place_();
+    if (!place.tide) {
+        return;
+    }
+    if (place.tide->tables != tideTables_) {
+        tideTables_ = place.tide->tables;
+        tideCache_ = {};
+    }
+    const double offset = place.observerOn(*tripDate_).zoneOffsetHours;
+    const std::optional<TripTide> tide = tripTide(place, *tripDate_, offset, *minutes, tideCache_);
+    if (!tide) {
+        return;
+    }
+    tideLine_->setText(
+        QStringLiteral("Tide at %1: %2").arg(fromUtf8(tide->atText), fromUtf8(tripTideText(*tide))));
+    tideLine_->show();
 }
 
 void JournalWindow::Moonfish() {
@@ -432,6 +459,7 @@ void JournalWindow::Moonfish() {
     ratingText_ = fromUtf8(moon->ratingText);
     Image2->show();
     showMoonNames();
+    showTide();
 }
 
 bool JournalWindow::dateentered() {

@@ -5,11 +5,13 @@
 #include "journal_entry.h"
 #include "journal_store.h"
 #include "main_settings.h"
+#include "tide_events.h"
 #include "trip_date_check.h"
 
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Clock;
@@ -139,6 +141,8 @@ private:
     /// readdata's work: the entry of the current number into the fields.
     void readEntryIntoFields();
     void hidePictures();
+    /// The tide at the middle of the typed trip time on the trip date, when the place has a station.
+    void showTide();
     void applyChartColour();
     std::optional<int> checkedEntryNumber();
     void goToTypedEntry();
@@ -173,6 +177,8 @@ private:
     std::optional<biteclock::DateSerial> tripDate_;
     bool dateEdited_ = false;
     QString ratingText_; ///< the prediction the picture shows, for its accessible name
+    std::shared_ptr<const biteclock::TideTables> tideTables_; ///< the tables `tideCache_` holds events of
+    biteclock::TideEventCache tideCache_;
 
     QLineEdit* Text8 = nullptr;  // entry number
     QLineEdit* Text1 = nullptr;  // day
@@ -211,4 +217,5 @@ private:
     QPushButton* Command6 = nullptr;
     QPushButton* tripsButton_ = nullptr;
     QLabel* statusLine_ = nullptr;
+    QLabel* tideLine_ = nullptr; ///< "Tide at 07:30 AM: rising (low ..., high ...)"
 };

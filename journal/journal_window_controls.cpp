@@ -112,14 +112,21 @@ void JournalWindow::buildControls() {
     statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusLine_->setWordWrap(true);
     showStatus(QString());
+    tideLine_ = new QLabel(this);
+    tideLine_->setObjectName(QStringLiteral("tideLine"));
+    tideLine_->setAccessibleName(QStringLiteral("Tide at the trip time"));
+    tideLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tideLine_->setWordWrap(true);
+    tideLine_->hide();
 
     auto* grid = new QGridLayout(this);
     grid->addLayout(entryRow, 0, 0);
     grid->addWidget(Frame1, 1, 0);
     grid->addLayout(form, 2, 0);
     grid->addLayout(moonColumn, 0, 1, 3, 1);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    grid->addWidget(statusLine_, 4, 0, 1, 2);
+    grid->addWidget(tideLine_, 3, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addWidget(statusLine_, 5, 0, 1, 2);
     // The record's column and the form's row take the room a larger window gives, and the notes,
     // the one field that can use it, take it within the form.
     grid->setColumnStretch(0, 1);
@@ -300,6 +307,7 @@ void JournalWindow::connectControls() {
     connect(tripsButton_, &QPushButton::clicked, this, &JournalWindow::tripsRequested);
     connect(Text200->document(), &QTextDocument::contentsChanged, this, &JournalWindow::fitNotesWrap);
     connect(Text8, &QLineEdit::returnPressed, this, &JournalWindow::goToTypedEntry);
+    connect(Text4, &QLineEdit::textChanged, this, &JournalWindow::showTide);
     for (QLineEdit* box : {Text1, Text13, Text14}) {
         box->installEventFilter(this);
         connect(box, &QLineEdit::returnPressed, this, &JournalWindow::dateentered);

@@ -5,7 +5,9 @@
 #include "day_fields.h"
 #include "day_record.h"
 #include "iso_date.h"
+#include "tide_record.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -94,6 +96,19 @@ std::string userCsvText(std::string_view text, CsvUserText mode) {
     return std::string(text);
 }
 
+std::string tideHeightDecimal(double heightM) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", heightM);
+    return text;
+}
+
+std::vector<std::string> tripTideCells(const TripTide& tide) {
+    using biteclock::HeightUnits;
+    return {tripTideStageText(tide), tideHeightDecimal(tide.heightM),
+            tide.nearestHighText + ' ' + biteclock::heightText(tide.nearestHighM, HeightUnits::Metres),
+            tide.nearestLowText + ' ' + biteclock::heightText(tide.nearestLowM, HeightUnits::Metres)};
+}
+
 std::vector<std::string> tripsCsvColumns() {
     std::vector<std::string> columns(std::begin(kTripColumns), std::end(kTripColumns));
     for (const TripAlmanacColumn& column : kAlmanacColumns) {
@@ -104,6 +119,7 @@ std::vector<std::string> tripsCsvColumns() {
     for (const TripFileColumn& column : kTripFileColumns) {
         columns.emplace_back(column.name);
     }
+    columns.insert(columns.end(), std::begin(kTripTideColumns), std::end(kTripTideColumns));
     return columns;
 }
 
@@ -162,6 +178,14 @@ void appendTripCsvRow(std::string& out, const TripRecord& trip, CsvUserText mode
     for (const TripFileColumn& column : kTripFileColumns) {
         out += ',';
         biteclock::appendCsvField(out, userCsvText(trip.entry.*column.field, mode));
+    }
+    if (trip.almanac && trip.almanac->tide) {
+        for (const std::string& cell : tripTideCells(*trip.almanac->tide)) {
+            out += ',';
+            biteclock::appendCsvField(out, cell);
+        }
+    } else {
+        out += std::string(std::size(kTripTideColumns), ',');
     }
     out += "\r\n";
 }

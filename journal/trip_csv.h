@@ -32,6 +32,16 @@ inline constexpr TripFileColumn kTripFileColumns[] = {
     {"best_time", &biteclock::JournalEntry::bestTime},
 };
 
+/// The columns of the tide at a trip's time (see TripTide), after the file's fields.
+inline constexpr const char* kTripTideColumns[] = {"tide_stage", "tide_height_m", "nearest_high",
+                                                   "nearest_low"};
+
+/// The tide columns' texts in kTripTideColumns order: "rising", "0.84", "11:40 AM 1.35 m",
+/// "05:12 AM 0.20 m".
+std::vector<std::string> tripTideCells(const TripTide& tide);
+/// A height in metres to the centimetre, "0.84".
+std::string tideHeightDecimal(double heightM);
+
 /// How the texts the user typed into the journal are written to a CSV file.
 enum class CsvUserText {
     /// A text a spreadsheet would run as a formula (one beginning with =, +, -, @, a tab or a carriage
@@ -48,7 +58,8 @@ std::string userCsvText(std::string_view text, CsvUserText mode);
 
 /// RFC 4180 CSV (UTF-8, CR LF, a header row) of the records: the entry number and the file's status,
 /// the ISO date, weekday, moon age, prediction and the four period times of the date (empty where the
-/// date has none), then every field of the file in file order, written as `mode` says. Fields holding
+/// date has none), then every field of the file in file order, written as `mode` says, then the tide
+/// at the trip's time (empty without one). Fields holding
 /// a comma, a double quote, a line break or blanks at either end are quoted, their quotes doubled;
 /// line breaks inside a field are kept as they are.
 std::string tripsCsv(const std::vector<TripRecord>& trips, CsvUserText mode = CsvUserText::Guarded);

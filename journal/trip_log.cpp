@@ -49,6 +49,17 @@ TripAlmanac computeAlmanac(biteclock::DayCache& cache, const TripPlace& place, D
     return a;
 }
 
+/// The trip's tide, from its date's almanac and its trip time.
+void addTide(TripRecord& record, const TripPlace& place, biteclock::TideEventCache& cache) {
+    if (!record.almanac || !record.date) {
+        return;
+    }
+    record.almanac->tide.reset();
+    if (const auto minutes = tripTideMinutes(record.entry.tripTime)) {
+        record.almanac->tide = tripTide(place, *record.date, record.almanac->utcOffsetHours, *minutes, cache);
+    }
+}
+
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -124,9 +135,11 @@ TripLog loadTripLog(const QString& folder, const TripPlace& place) {
         }
     }
     const DateAlmanacs almanacs(std::move(dates), place);
+    biteclock::TideEventCache tides;
     for (TripRecord& r : log.trips) {
         if (r.date) {
             r.almanac = *almanacs.find(*r.date);
+            addTide(r, place, tides);
         }
     }
     return log;
@@ -147,6 +160,7 @@ bool visitTrips(const QString& folder, const std::vector<int>& numbers, const Tr
         }
     }
     const DateAlmanacs almanacs(std::move(dates), place);
+    biteclock::TideEventCache tides;
     for (const int number : numbers) {
         auto record = readRecord(store, number);
         if (!record) {
@@ -156,6 +170,7 @@ bool visitTrips(const QString& folder, const std::vector<int>& numbers, const Tr
             // A file changed since its date was read has its date computed on its own.
             const TripAlmanac* known = almanacs.find(*record->date);
             record->almanac = known != nullptr ? *known : tripAlmanac(place, *record->date);
+            addTide(*record, place, tides);
         }
         if (!visit(*record)) {
             return false;
@@ -171,6 +186,8 @@ std::optional<TripRecord> readTrip(const QString& folder, int number, const Trip
     auto record = readRecord(JournalStore(folder), number);
     if (record && record->date) {
         record->almanac = tripAlmanac(place, *record->date);
+        biteclock::TideEventCache tides;
+        addTide(*record, place, tides);
     }
     return record;
 }

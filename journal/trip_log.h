@@ -8,6 +8,7 @@
 #include "journal_entry.h"
 #include "journal_store.h"
 #include "observer.h"
+#include "trip_tide.h"
 
 #include <QString>
 #include <functional>
@@ -28,6 +29,9 @@ struct TripAlmanac {
     std::optional<int> upperMajorMinutes, lowerMajorMinutes, riseMinorMinutes, setMinorMinutes;
     double utcOffsetHours = 0; ///< the offset the date was computed in, hours east
     biteclock::DayRecord day;  ///< the whole day, as the command line writes it
+    /// The tide at the trip's time (see TripTide); none without a station, or a trip time that names
+    /// no clock times. Set for each trip, the rest is the date's.
+    std::optional<TripTide> tide;
 
     friend bool operator==(const TripAlmanac&, const TripAlmanac&) = default;
 };

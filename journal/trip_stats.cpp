@@ -97,6 +97,20 @@ PeriodOverlap periodOverlap(const TripAlmanac& almanac, int startMinutes, int en
     return PeriodOverlap::Neither;
 }
 
+std::string tideStageGroupName(biteclock::TideStage stage) {
+    switch (stage) {
+    case biteclock::TideStage::Rising:
+        return "Rising";
+    case biteclock::TideStage::Falling:
+        return "Falling";
+    case biteclock::TideStage::NearHigh:
+        return "Near high";
+    case biteclock::TideStage::NearLow:
+        return "Near low";
+    }
+    return "Rising";
+}
+
 TripStats tripStats(const std::vector<TripRecord>& trips) {
     TripStats stats;
     stats.byGrade = {named("Poor"), named("Fair"), named("Good"), named("Excellent")};
@@ -105,6 +119,10 @@ TripStats tripStats(const std::vector<TripRecord>& trips) {
         stats.byPhase.push_back(named(moonPhaseBandName(band)));
     }
     stats.byPeriod = {named("Major period"), named("Minor period"), named("No period")};
+    for (const auto stage : {biteclock::TideStage::Rising, biteclock::TideStage::Falling,
+                             biteclock::TideStage::NearHigh, biteclock::TideStage::NearLow}) {
+        stats.byTide.push_back(named(tideStageGroupName(stage)));
+    }
 
     for (const TripRecord& trip : trips) {
         ++stats.trips;
@@ -118,6 +136,9 @@ TripStats tripStats(const std::vector<TripRecord>& trips) {
         if (const auto span = tripTimeSpan(trip.entry.tripTime)) {
             const PeriodOverlap overlap = periodOverlap(almanac, span->startMinutes, span->endMinutes);
             count(stats.byPeriod[static_cast<std::size_t>(overlap)], trip);
+        }
+        if (almanac.tide) {
+            count(stats.byTide[static_cast<std::size_t>(almanac.tide->stage)], trip);
         }
     }
     return stats;

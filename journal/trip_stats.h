@@ -50,7 +50,13 @@ struct TripStats {
     /// "Major period", "Minor period", "No period": dated trips whose trip time reads as a span (see
     /// tripTimeSpan in trip_time_span.h), by whether it meets a major period, else a minor one.
     std::vector<TripGroup> byPeriod;
+    /// "Rising", "Falling", "Near high", "Near low": dated trips with a tide (see TripTide in
+    /// trip_tide.h), by the tide's stage at the trip's time.
+    std::vector<TripGroup> byTide;
 };
+
+/// "Rising", "Falling", "Near high", "Near low".
+std::string tideStageGroupName(biteclock::TideStage stage);
 
 /// The statistics of the records: only dated trips enter the groups.
 TripStats tripStats(const std::vector<TripRecord>& trips);

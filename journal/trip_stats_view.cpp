@@ -48,6 +48,7 @@ TripStatsView::TripStatsView(QWidget* parent)
     groupingBox_->addItem(QStringLiteral("Prediction of the day"));
     groupingBox_->addItem(QStringLiteral("Moon phase"));
     groupingBox_->addItem(QStringLiteral("Fishing period of the trip time"));
+    groupingBox_->addItem(QStringLiteral("Tide at the trip time"));
     groupingBox_->setToolTip(QStringLiteral("What the trips are grouped by"));
     auto* groupingLabel = new QLabel(QStringLiteral("&Group trips by:"), this);
     groupingLabel->setBuddy(groupingBox_);
@@ -123,6 +124,8 @@ const std::vector<TripGroup>& TripStatsView::shownGroups() const {
         return stats_.byPhase;
     case Grouping::FishingPeriod:
         return stats_.byPeriod;
+    case Grouping::TideStage:
+        return stats_.byTide;
     case Grouping::Prediction:
         break;
     }
@@ -144,6 +147,9 @@ void TripStatsView::refresh() {
         summary = QStringLiteral("No trips to count.");
     } else if (grouping() == Grouping::FishingPeriod) {
         summary = QStringLiteral("%1 of the %2 with a date give clock times as their trip time (%3).")
+                      .arg(tripCountText(totalTrips(groups)), tripCountText(stats_.dated), scope_);
+    } else if (grouping() == Grouping::TideStage) {
+        summary = QStringLiteral("%1 of the %2 with a date have a tide at their trip time (%3).")
                       .arg(tripCountText(totalTrips(groups)), tripCountText(stats_.dated), scope_);
     } else {
         summary = QStringLiteral("%1 with a date, of %2 (%3).")
@@ -171,6 +177,11 @@ void TripStatsView::refresh() {
             " Trips whose trip time gives clock times, such as 06:00 - 09:30: a trip counts for a major "
             "period when it meets the two hours from one of its date's major period times, otherwise for a "
             "minor period in the same way.");
+        break;
+    case Grouping::TideStage:
+        footnote += QStringLiteral(
+            " Trips whose trip time gives clock times, at a location with a tide station: the tide at the "
+            "middle of the trip, near high or near low within an hour of a high or low water.");
         break;
     }
     footnote_->setText(footnote);

@@ -18,7 +18,7 @@ class TripStatsView : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Grouping { Prediction, MoonPhase, FishingPeriod };
+    enum class Grouping { Prediction, MoonPhase, FishingPeriod, TideStage };
 
     explicit TripStatsView(QWidget* parent = nullptr);
 

@@ -241,6 +241,9 @@ QString TripsModel::displayText(const TripRecord& trip, int column) const {
         return trip.almanac ? QString::number(trip.almanac->moonAge) : QString();
     case PredictionColumn:
         return trip.almanac ? fromUtf8(trip.almanac->ratingText) : QString();
+    case TideColumn:
+        return trip.almanac && trip.almanac->tide ? fromUtf8(tripTideStageText(*trip.almanac->tide))
+                                                  : QString();
     case NotesColumn: {
         const QString note = statusNote(trip);
         const QString text = trip.status == JournalStore::ReadStatus::Unreadable ||
@@ -287,6 +290,9 @@ QVariant TripsModel::sortKey(const TripRecord& trip, int column) const {
         return trip.almanac ? QVariant(static_cast<double>(trip.almanac->moonAge)) : QVariant();
     case PredictionColumn:
         return trip.almanac ? QVariant(static_cast<double>(trip.almanac->rating)) : QVariant();
+    case TideColumn:
+        return trip.almanac && trip.almanac->tide ? QVariant(static_cast<double>(trip.almanac->tide->stage))
+                                                  : QVariant();
     default:
         return {};
     }
@@ -321,6 +327,13 @@ QString TripsModel::toolTip(const TripRecord& trip, int column) const {
             .arg(fromUtf8(a.ratingText), periodList(a.upperMajor, a.lowerMajor),
                  periodList(a.riseMinor, a.setMinor));
     }
+    case TideColumn:
+        if (!trip.almanac || !trip.almanac->tide) {
+            return {};
+        }
+        return QStringLiteral("Tide at %1 at the current location: %2\nNearest %3")
+            .arg(fromUtf8(trip.almanac->tide->atText), fromUtf8(tripTideStageText(*trip.almanac->tide)),
+                 fromUtf8(tripTideNearestText(*trip.almanac->tide)));
     case NotesColumn:
         return tipText(notesLines(trip).trimmed());
     default: {
@@ -427,8 +440,8 @@ QVariant TripsModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     static const char* const kTitles[ColumnCount] = {
-        "No.",       "Date",        "Weekday",  "Catch",      "Fish",
-        "Trip time", "Temperature", "Moon age", "Prediction", "Notes",
+        "No.",         "Date",     "Weekday",    "Catch", "Fish",  "Trip time",
+        "Temperature", "Moon age", "Prediction", "Tide",  "Notes",
     };
     static const char* const kTips[ColumnCount] = {
         "The entry number: the file jour<number>.dat in the journal folder",
@@ -440,6 +453,7 @@ QVariant TripsModel::headerData(int section, Qt::Orientation orientation, int ro
         "The water or air temperature",
         "The Moon's age on the trip's date: days since the new moon",
         "The fishing prediction of the trip's date at the current location",
+        "The tide in the middle of the trip time at the current location's tide station",
         "The first line of the notes",
     };
     switch (role) {

@@ -27,6 +27,7 @@ public:
         TemperatureColumn,
         MoonAgeColumn,
         PredictionColumn,
+        TideColumn,
         NotesColumn,
         ColumnCount
     };

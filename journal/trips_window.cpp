@@ -91,7 +91,8 @@ void TripsWindow::setMonthFirst(bool monthFirst) {
 }
 
 TripsWindow::PlaceKey TripsWindow::keyOf(const TripPlace& place) {
-    return {place.observer, place.offsets.get(), place.moonNorth, place.designators.am, place.designators.pm};
+    return {place.observer,       place.offsets.get(),  place.moonNorth,
+            place.designators.am, place.designators.pm, place.tide ? place.tide->station : nullptr};
 }
 
 void TripsWindow::showEvent(QShowEvent* event) {

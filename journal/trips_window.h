@@ -105,6 +105,7 @@ private:
         const biteclock::DateOffsets* offsets = nullptr;
         bool moonNorth = true;
         std::string am, pm;
+        const biteclock::TideStation* tideStation = nullptr;
         friend bool operator==(const PlaceKey&, const PlaceKey&) = default;
     };
     static PlaceKey keyOf(const TripPlace& place);

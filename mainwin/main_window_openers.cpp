@@ -164,6 +164,7 @@ TripPlace MainWindow::currentTripPlace() {
     place.offsets = stored.offsets;
     place.moonNorth = shared_.moonNorth();
     place.designators = day_.designators();
+    place.tide = stored.tide.tide;
     return place;
 }
 

@@ -3,6 +3,7 @@
 #include "day_computation.h"
 #include "day_texts.h"
 #include "moon_phase.h"
+#include "tide_record.h"
 
 using namespace biteclock;
 
@@ -22,6 +23,27 @@ TrayToday computeTrayToday(AlmanacDay& day, DateSerial today) {
         t.ratingText = grade->text;
         t.ratingColour = grade->colour;
         t.ratingIconId = grade->fishIconId;
+    }
+    return t;
+}
+
+TrayTides computeTrayTides(const DayPlace& place, UtcSeconds nowUtc, double offsetHours,
+                           TideEventCache& cache) {
+    TrayTides t;
+    if (!place.tide || !place.tide->tables || place.tide->station == nullptr) {
+        return t;
+    }
+    t.hasStation = true;
+    constexpr UtcSeconds kTwoDays = 2 * 24 * 3600;
+    const TideEvents events =
+        tideEvents(*place.tide->tables, *place.tide->station, nowUtc, nowUtc + kTwoDays, cache);
+    for (const TideEvent& e : events.events) {
+        std::string& line = e.kind == TideKind::High ? t.nextHigh : t.nextLow;
+        if (line.empty()) {
+            line = std::string(e.kind == TideKind::High ? "Next high " : "Next low ") +
+                   tideClockText(e.utcSeconds, offsetHours, place.designators) + ' ' +
+                   heightText(e.heightM, HeightUnits::Metres);
+        }
     }
     return t;
 }

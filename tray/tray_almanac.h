@@ -27,6 +27,20 @@ struct TrayToday {
 /// on the date.
 TrayToday computeTrayToday(biteclock::AlmanacDay& day, biteclock::DateSerial today);
 
+/// The next high and low water after now at the companion's station, as its data window shows them.
+struct TrayTides {
+    bool hasStation = false;
+    std::string nextHigh; ///< "Next high 03:08 AM 1.39 m"; empty when the tables give none in two days
+    std::string nextLow;  ///< "Next low 09:51 AM 0.12 m"
+
+    friend bool operator==(const TrayTides&, const TrayTides&) = default;
+};
+
+/// The first high and the first low water from `nowUtc` to two days on at the place's station, with
+/// clock times in `offsetHours` east.
+TrayTides computeTrayTides(const biteclock::DayPlace& place, biteclock::UtcSeconds nowUtc, double offsetHours,
+                           biteclock::TideEventCache& cache);
+
 /// The first day that reaches the alarm's grade.
 struct AlarmDay {
     int daysAhead = 0; ///< 0 for today

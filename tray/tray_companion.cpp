@@ -91,10 +91,16 @@ TrayCompanion::StartResult TrayCompanion::start() {
     day_.observer = place.observer;
     day_.dateOffsets = place.offsets;
     day_.moonorth = settings_.moonNorth();
+    day_.tidePlace = place.tide.tide;
     const QDate date = services_.clock.today();
     const biteclock::DateSerial today = biteclock::dateSerial(date.year(), date.month(), date.day());
     today_ = computeTrayToday(day_, today);
     dataWindow_->showToday(today_, trayDateText(today));
+    const biteclock::DayPlace dayPlace = day_.place();
+    dataWindow_->showTides(computeTrayTides(dayPlace, services_.clock.nowUtcSeconds(),
+                                            dayPlace.observerOn(today).zoneOffsetHours,
+                                            day_.cache().tideEvents()),
+                           place.tide.note);
     placeSet_ = settings_.placeSet();
     if (!placeSet_) {
         dataWindow_->showNoPlace(kNoPlaceText);

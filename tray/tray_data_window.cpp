@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -67,6 +68,7 @@ TrayDataWindow::TrayDataWindow(QWidget* parent)
     QGroupBox* sunBox = buildSunBox();
     QGroupBox* predictionBox = buildPredictionBox();
     QGroupBox* timesBox = buildTimesBox();
+    QGroupBox* tidesBox = buildTidesBox();
     buildOptionBoxes();
     QHBoxLayout* buttons = buildButtonRow();
 
@@ -75,6 +77,7 @@ TrayDataWindow::TrayDataWindow(QWidget* parent)
     grid->addWidget(sunBox, 0, 1);
     grid->addWidget(predictionBox, 1, 0);
     grid->addWidget(timesBox, 1, 1);
+    grid->addWidget(tidesBox, 2, 0, 1, 2);
 
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("noPlace"));
@@ -226,6 +229,34 @@ void TrayDataWindow::showToday(const TrayToday& today, const QString& dateText) 
     riseMinor_->setText(fromAlmanac(today.fields.Text8));
     lowerMajor_->setText(fromAlmanac(today.fields.Text5));
     setMinor_->setText(fromAlmanac(today.fields.Text7));
+}
+
+QGroupBox* TrayDataWindow::buildTidesBox() {
+    auto* tidesBox = new QGroupBox(QStringLiteral("Tides"), this);
+    auto* layout = new QHBoxLayout(tidesBox);
+    const std::tuple<QLabel**, const char*, const char*> labels[] = {
+        {&nextHigh_, "nextHigh", "Next high water"},
+        {&nextLow_, "nextLow", "Next low water"},
+        {&tideNote_, "tideNote", "Tide station note"}};
+    for (const auto& [label, name, accessible] : labels) {
+        *label = new QLabel(tidesBox);
+        (*label)->setObjectName(QString::fromLatin1(name));
+        (*label)->setAccessibleName(QString::fromLatin1(accessible));
+        (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        (*label)->hide();
+        layout->addWidget(*label);
+    }
+    layout->addStretch();
+    return tidesBox;
+}
+
+void TrayDataWindow::showTides(const TrayTides& tides, const QString& noStationNote) {
+    nextHigh_->setText(fromAlmanac(tides.nextHigh));
+    nextLow_->setText(fromAlmanac(tides.nextLow));
+    nextHigh_->setVisible(tides.hasStation && !tides.nextHigh.empty());
+    nextLow_->setVisible(tides.hasStation && !tides.nextLow.empty());
+    tideNote_->setText(tides.hasStation ? QString() : noStationNote);
+    tideNote_->setVisible(!tides.hasStation);
 }
 
 void TrayDataWindow::showNoPlace(const QString& notice) {

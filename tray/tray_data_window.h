@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct TrayToday;
+struct TrayTides;
 
 /// "Current Date Moon & Fish Data": today's Moon, Sun, prediction and fishing times, the two icon
 /// boxes, the start-up box, "&Hide" and "&End Icons". The window only shows what it is given and
@@ -30,6 +31,11 @@ public:
     /// Empties the time fields and shows `notice` above them in their place: the stored place is
     /// missing, so the times would be those of a place the user never chose.
     void showNoPlace(const QString& notice);
+    /// The next high and low water, or `noStationNote` when the place has no tide station.
+    void showTides(const TrayTides& tides, const QString& noStationNote);
+    QLabel* nextHighLabel() const { return nextHigh_; }
+    QLabel* nextLowLabel() const { return nextLow_; }
+    QLabel* tideNoteLabel() const { return tideNote_; }
     /// The notice line, hidden unless showNoPlace was called.
     QLabel* noticeLabel() const { return notice_; }
     void setTipsShown(bool shown);
@@ -71,6 +77,7 @@ private:
     QGroupBox* buildSunBox();
     QGroupBox* buildPredictionBox();
     QGroupBox* buildTimesBox();
+    QGroupBox* buildTidesBox();
     void buildOptionBoxes();
     QHBoxLayout* buildButtonRow();
     QLineEdit* field(const QString& name, const QString& accessibleName);
@@ -91,6 +98,9 @@ private:
     QLineEdit* riseMinor_ = nullptr;
     QLineEdit* lowerMajor_ = nullptr;
     QLineEdit* setMinor_ = nullptr;
+    QLabel* nextHigh_ = nullptr;
+    QLabel* nextLow_ = nullptr;
+    QLabel* tideNote_ = nullptr;
     QCheckBox* moonIcon_ = nullptr;
     QCheckBox* fishIcon_ = nullptr;
     QCheckBox* displayEveryStart_ = nullptr;

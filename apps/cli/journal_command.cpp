@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -270,6 +271,19 @@ std::string journalListJsonLine(const TripRecord& trip) {
         appendKey(out, f.name);
         appendJsonString(out, trip.entry.*f.field);
     }
+    const TripTide* tide = a && a->tide ? &*a->tide : nullptr;
+    const std::vector<std::string> cells =
+        tide != nullptr ? tripTideCells(*tide) : std::vector<std::string>();
+    for (std::size_t i = 0; i < std::size(kTripTideColumns); ++i) {
+        if (i == 1) { // the height as a number, to the centimetre
+            appendNumberOrNull(out, kTripTideColumns[i],
+                               tide != nullptr ? std::optional(std::round(tide->heightM * 100) / 100)
+                                               : std::nullopt);
+        } else {
+            appendTextOrNull(out, kTripTideColumns[i],
+                             tide != nullptr ? std::optional(cells[i]) : std::nullopt);
+        }
+    }
     out += "}\n";
     return out;
 }
@@ -282,6 +296,8 @@ std::string journalStatsText(const TripStats& stats) {
     appendGroupsText(out, "By Moon phase", stats.byPhase);
     out += '\n';
     appendGroupsText(out, "By trip time", stats.byPeriod);
+    out += '\n';
+    appendGroupsText(out, "By tide", stats.byTide);
     return out;
 }
 
@@ -291,6 +307,7 @@ std::string journalStatsJson(const TripStats& stats) {
     appendGroupsJson(out, "by_grade", stats.byGrade);
     appendGroupsJson(out, "by_phase", stats.byPhase);
     appendGroupsJson(out, "by_period", stats.byPeriod);
+    appendGroupsJson(out, "by_tide", stats.byTide);
     out += "}\n";
     return out;
 }

@@ -2,6 +2,8 @@
 #include "cli_test_support.h"
 #include "generated_journal.h"
 #include "journal_trip.h"
+#include "station_search.h"
+#include "tide_file.h"
 #include "tiny_tmpfs.h"
 #include "trip_csv.h"
 #include "trip_log.h"
@@ -167,6 +169,47 @@ TEST_F(CliJournal, TextListShowsEachEntryOnOneLineWithItsState) {
     EXPECT_NE(lines[3].find("[damaged]"), std::string::npos) << lines[3];
 }
 
+// At a place with a tide station the JSON list ends each trip with the tide in the middle of its trip
+// time; a trip time that is a length gives nulls.
+TEST_F(CliJournal, JsonListGivesTheTideAtTheTripTime) {
+    const TideFileResult file = loadTideTables();
+    ASSERT_TRUE(file.tables) << "the tests need the installed tide file";
+    const JournalStore store(folderPath);
+    JournalEntry e = tripOn("15", "1", "2024", "harbour");
+    e.tripTime = "06:00-09:00";
+    ASSERT_TRUE(store.save(1, e).saved);
+    e.tripTime = "3";
+    ASSERT_TRUE(store.save(2, e).saved);
+    CliEnvironment env = testing::fixedEnvironment();
+    env.tideTables = [file] { return file; };
+    const auto run = runWith(
+        args(journal("list", {"--format", "json"}), {"--lat", "42.3584", "--lon", "-71.0503", "--gmt", "-5"}),
+        env);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream in(run.out);
+    std::vector<QJsonObject> rows;
+    for (std::string line; std::getline(in, line);) {
+        rows.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    }
+    ASSERT_EQ(rows.size(), 2u);
+
+    TripPlace place;
+    place.observer = observerFromDegrees(42.3584, -71.0503, -5);
+    const auto near = stationForPlace(*file.tables, 42.3584, -71.0503);
+    ASSERT_TRUE(near);
+    place.tide = TidePlace{file.tables, near->station, near->distanceKm};
+    TideEventCache cache;
+    const auto tide = tripTide(place, dateSerial(2024, 1, 15), -5, 450, cache);
+    ASSERT_TRUE(tide);
+    EXPECT_EQ(text(rows[0], "tide_stage"), tripTideStageText(*tide));
+    EXPECT_NEAR(rows[0].value(QLatin1String("tide_height_m")).toDouble(), tide->heightM, 0.005);
+    EXPECT_EQ(text(rows[0], "nearest_high"), tripTideCells(*tide)[2]);
+    EXPECT_EQ(text(rows[0], "nearest_low"), tripTideCells(*tide)[3]);
+    for (const char* key : {"tide_stage", "tide_height_m", "nearest_high", "nearest_low"}) {
+        EXPECT_TRUE(rows[1].value(QLatin1String(key)).isNull()) << key;
+    }
+}
+
 TEST_F(CliJournal, AnEmptyJournalSaysSo) {
     ASSERT_TRUE(QDir().mkpath(folderPath));
     const auto text = runWith(args(journal("list"), kAuckland));
@@ -242,7 +285,10 @@ TEST_F(CliJournal, StatsGiveTheGroupsOfTheTrips) {
     EXPECT_EQ(o.value(QLatin1String("trips")).toInt(), 300);
     EXPECT_EQ(o.value(QLatin1String("dated")).toInt(), stats.dated);
     const std::vector<std::pair<const char*, const std::vector<TripGroup>*>> groupings{
-        {"by_grade", &stats.byGrade}, {"by_phase", &stats.byPhase}, {"by_period", &stats.byPeriod}};
+        {"by_grade", &stats.byGrade},
+        {"by_phase", &stats.byPhase},
+        {"by_period", &stats.byPeriod},
+        {"by_tide", &stats.byTide}};
     for (const auto& [key, groups] : groupings) {
         const QJsonArray array = o.value(QLatin1String(key)).toArray();
         ASSERT_EQ(static_cast<std::size_t>(array.size()), groups->size()) << key;
@@ -268,7 +314,7 @@ TEST_F(CliJournal, StatsGiveTheGroupsOfTheTrips) {
     ASSERT_EQ(textRun.exitCode, 0);
     EXPECT_EQ(textRun.out.substr(0, textRun.out.find('\n')),
               "Trips: 300 (" + std::to_string(stats.dated) + " with a date)");
-    for (const auto* groups : {&stats.byGrade, &stats.byPhase, &stats.byPeriod}) {
+    for (const auto* groups : {&stats.byGrade, &stats.byPhase, &stats.byPeriod, &stats.byTide}) {
         for (const TripGroup& g : *groups) {
             const auto at = textRun.out.find("\n" + g.name + " ");
             ASSERT_NE(at, std::string::npos) << g.name;

@@ -144,8 +144,9 @@ TEST_F(JournalNotesTest, EveryFieldAndButtonHasItsOwnAccessibleName) {
     ASSERT_FALSE(status().isEmpty());
     const QList<AccessibleControl> controls = accessibleControls(form.get());
     // The entry number and the record's 15 fields, the 7 buttons (Trips... among them), the 6 spinner
-    // arrows, the two pictures, the age and its caption, the new or full moon caption and the status line.
-    EXPECT_EQ(controls.size(), 35);
+    // arrows, the two pictures, the age and its caption, the new or full moon caption, the tide line and
+    // the status line.
+    EXPECT_EQ(controls.size(), 36);
     const NamingFaults faults = namingFaults(controls);
     EXPECT_EQ(faults.unnamed, QStringList());
     EXPECT_EQ(faults.repeated, QStringList());

@@ -4,6 +4,9 @@
 #include "journal_window_fixture.h"
 #include "moon_phase.h"
 #include "spinner.h"
+#include "station_search.h"
+#include "tide_file.h"
+#include "trip_tide.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -457,4 +461,40 @@ TEST_F(JournalWindowTest, ReopeningAfterTheTitleBarCloseShowsTheEntryAgain) {
     EXPECT_EQ(text("Text8"), QStringLiteral("1"));
     EXPECT_EQ(text("Text13"), QStringLiteral("5"));
     EXPECT_TRUE(form->showsNewBlankEntry());
+}
+
+// With a tide station at the place, the middle of the typed trip time on the trip's date shows the tide
+// then, and the nearest low and high water; a trip time that is a length, or no station, shows none.
+TEST_F(JournalWindowTest, TheTideInTheMiddleOfTheTripTimeShowsUnderTheRecord) {
+    const biteclock::TideFileResult file = biteclock::loadTideTables();
+    ASSERT_TRUE(file.tables) << "the tests need the installed tide file";
+    almanac.observer = biteclock::observerFromDegrees(42.3584, -71.0503, -5);
+    const auto near = biteclock::stationForPlace(*file.tables, 42.3584, -71.0503);
+    ASSERT_TRUE(near);
+    almanac.tidePlace = biteclock::TidePlace{file.tables, near->station, near->distanceKm};
+    open();
+    typeTrip("15", "1", "2024", "");
+    QTest::keyClick(control("Text1"), Qt::Key_Return);
+    ASSERT_TRUE(shown("Image1"));
+    EXPECT_FALSE(shown("tideLine"));
+
+    QLineEdit* tripTime = control("Text4");
+    tripTime->setFocus();
+    QTest::keyClicks(tripTime, QStringLiteral("06:00-09:00"));
+    biteclock::TideEventCache cache;
+    const auto tide = tripTide(almanac.place(), biteclock::dateSerial(2024, 1, 15), -5, 450, cache);
+    ASSERT_TRUE(tide);
+    EXPECT_TRUE(shown("tideLine"));
+    EXPECT_EQ(control<QLabel>("tideLine")->text(),
+              QStringLiteral("Tide at 07:30 AM: ") + QString::fromStdString(tripTideText(*tide)));
+    EXPECT_TRUE(control<QLabel>("tideLine")->text().contains(QStringLiteral(" m, high ")));
+
+    tripTime->selectAll();
+    QTest::keyClicks(tripTime, QStringLiteral("3"));
+    EXPECT_FALSE(shown("tideLine")) << "a length names no clock time";
+
+    almanac.tidePlace.reset();
+    tripTime->selectAll();
+    QTest::keyClicks(tripTime, QStringLiteral("06:00-09:00"));
+    EXPECT_FALSE(shown("tideLine")) << "no station, no tide";
 }

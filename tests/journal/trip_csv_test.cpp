@@ -101,13 +101,16 @@ TEST_F(TripCsvTest, PythonReadsBackEveryFieldOfEveryTrip) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TripRecord& r = records[i];
         const std::vector<std::string>& row = (*rows)[i + 1];
-        ASSERT_EQ(row.size(), 33u) << r.number;
+        ASSERT_EQ(row.size(), 37u) << r.number;
         const JournalEntry& e = r.entry;
         const std::vector<std::string> fileFields{e.day,         e.month,         e.year,      e.notes,
                                                   e.temperature, e.tripTime,      e.tideType,  e.windStrength,
                                                   e.quantity,    e.windDirection, e.tideState, e.catchRating,
                                                   e.position1,   e.position2,     e.bestTime};
-        EXPECT_EQ(std::vector<std::string>(row.begin() + 18, row.end()), fileFields) << r.number;
+        EXPECT_EQ(std::vector<std::string>(row.begin() + 18, row.begin() + 33), fileFields) << r.number;
+        // The Bay of Plenty place here has no tide station: the tide columns stay empty.
+        EXPECT_EQ(std::vector<std::string>(row.begin() + 33, row.end()), std::vector<std::string>(4))
+            << r.number;
         EXPECT_EQ(row[0], std::to_string(r.number));
         EXPECT_EQ(row[1], tripStatusName(r.status));
         EXPECT_EQ(row[2], r.error.toStdString());
@@ -152,7 +155,7 @@ TEST(TripCsv, RowsEndInCrLfAndQuotedFieldsKeepTheirBreaks) {
     const std::string header = csv.substr(0, csv.find("\r\n"));
     EXPECT_EQ(header.substr(0, 33), "entry,status,error,date,weekday,m");
     EXPECT_EQ(csv.substr(header.size() + 2),
-              "7,read,,,,,,,,,,,,,,,,,,,,\"a\nb\",,,,,,,,\"say \"\"hi\"\"\",\" lead\",,\r\n");
+              "7,read,,,,,,,,,,,,,,,,,,,,\"a\nb\",,,,,,,,\"say \"\"hi\"\"\",\" lead\",,,,,,\r\n");
     EXPECT_EQ(tripsCsv({}), header + "\r\n");
 }
 
@@ -195,7 +198,8 @@ std::size_t columnOf(std::string JournalEntry::*field) {
     while (kTripFileColumns[i].field != field) {
         ++i;
     }
-    return tripsCsvColumns().size() - std::size(kTripFileColumns) + i;
+    // The file's fields come before the trip's tide columns.
+    return tripsCsvColumns().size() - std::size(kTripTideColumns) - std::size(kTripFileColumns) + i;
 }
 
 } // namespace

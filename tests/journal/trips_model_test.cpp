@@ -1,4 +1,6 @@
 // The trips list's rows, their order and the filter, over journal folders written for each test.
+#include "station_search.h"
+#include "tide_file.h"
 #include "trips_filter.h"
 #include "trips_fixture.h"
 #include "trips_model.h"
@@ -95,6 +97,48 @@ TEST_F(TripsModelTest, ShowsEachFileInEntryOrderWithTheAlmanacOfItsDate) {
     EXPECT_EQ(cell(1, TripsModel::PredictionColumn), QString());
     EXPECT_FALSE(cellData(1, TripsModel::YearRole, TripsModel::YearRole).isValid());
     EXPECT_EQ(cellData(12, TripsModel::NotesColumn, TripsModel::YearRole).toInt(), 2024);
+}
+
+// At a place with a tide station each trip whose trip time gives clock times shows the tide at its
+// middle, with the nearest high and low water in the tip; a trip length or a date alone shows none.
+TEST_F(TripsModelTest, TheTideColumnShowsTheStageAtTheMiddleOfTheTrip) {
+    const biteclock::TideFileResult file = biteclock::loadTideTables();
+    ASSERT_TRUE(file.tables) << "the tests need the installed tide file";
+    place.observer = biteclock::observerFromDegrees(42.3584, -71.0503, -5);
+    const auto near = biteclock::stationForPlace(*file.tables, 42.3584, -71.0503);
+    ASSERT_TRUE(near);
+    place.tide = biteclock::TidePlace{file.tables, near->station, near->distanceKm};
+    const std::vector<std::string> times{"05:00-07:00", "08:00-10:00", "11am-1pm", "14:00-16:00",
+                                         "18:00-20:00"};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        writeTrip(static_cast<int>(i) + 1, {.day = 15, .month = 1, .year = 2024, .tripTime = times[i]});
+    }
+    writeTrip(8, {.day = 15, .month = 1, .year = 2024, .tripTime = "3"});
+    load();
+
+    biteclock::TideEventCache cache;
+    QStringList stages;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const auto tide =
+            tripTide(place, biteclock::dateSerial(2024, 1, 15), -5, *tripTideMinutes(times[i]), cache);
+        ASSERT_TRUE(tide);
+        const QString stage = cell(number, TripsModel::TideColumn);
+        EXPECT_EQ(stage, QString::fromStdString(tripTideStageText(*tide)));
+        stages.append(stage);
+        const QString tip = cellData(number, TripsModel::TideColumn, Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.contains(QString::fromStdString(tide->nearestHighText))) << tip.toStdString();
+        EXPECT_TRUE(tip.contains(QString::fromStdString(tide->nearestLowText))) << tip.toStdString();
+    }
+    // Over a day of two tides the trips meet more than one stage.
+    stages.removeDuplicates();
+    EXPECT_GT(stages.size(), 1);
+    for (const QString& stage : stages) {
+        EXPECT_TRUE(QStringList({"rising", "falling", "near high", "near low"}).contains(stage));
+    }
+    EXPECT_EQ(cell(8, TripsModel::TideColumn), QString());
+    EXPECT_FALSE(cellData(8, TripsModel::TideColumn, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(model.headerData(TripsModel::TideColumn, Qt::Horizontal).toString(), QStringLiteral("Tide"));
 }
 
 TEST_F(TripsModelTest, DamagedAndUnreadableFilesAreRowsThatSaySo) {

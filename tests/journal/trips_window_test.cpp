@@ -584,4 +584,39 @@ TEST(TripGroupChartTest, ANarrowChartPutsEachWordOfANameOnALineButKeepsTheCount)
     EXPECT_EQ(chart.categoryLabels().at(3), QStringLiteral("<center>Last Quarter<br>9 trips</center>"));
 }
 
+// "Tide at the trip time", chosen with the keys in the grouping box, shows the four tide stages.
+TEST(TripStatsViewTest, TripsGroupByTheTideAtTheirTripTime) {
+    TripStats stats;
+    stats.trips = 12;
+    stats.dated = 11;
+    stats.byTide = {
+        {.name = "Rising", .trips = 5, .goodCatches = 4, .withQuantity = 0, .quantitySum = 0},
+        {.name = "Falling", .trips = 2, .goodCatches = 1, .withQuantity = 0, .quantitySum = 0},
+        {.name = "Near high", .trips = 1, .goodCatches = 0, .withQuantity = 0, .quantitySum = 0},
+        {.name = "Near low", .trips = 0, .goodCatches = 0, .withQuantity = 0, .quantitySum = 0},
+    };
+    TripStatsView view;
+    view.resize(900, 600);
+    view.show();
+    view.showStats(stats, QStringLiteral("the whole journal"));
+    auto* box = view.findChild<QComboBox*>(QStringLiteral("groupingBox"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    ASSERT_EQ(view.grouping(), TripStatsView::Grouping::TideStage);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Tide at the trip time"));
+
+    const QTableWidget& table = *view.table();
+    ASSERT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Rising"));
+    EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(table.item(0, 3)->text(), QStringLiteral("80 %"));
+    EXPECT_EQ(table.item(2, 0)->text(), QStringLiteral("Near high"));
+    EXPECT_EQ(table.item(3, 6)->text(), QStringLiteral("no trips"));
+    EXPECT_EQ(view.shareChart()->barValues()[0], 80.0);
+    EXPECT_EQ(view.summaryText(),
+              QStringLiteral(
+                  "8 trips of the 11 trips with a date have a tide at their trip time (the whole journal)."));
+}
+
 } // namespace

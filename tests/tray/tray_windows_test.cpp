@@ -131,8 +131,9 @@ TEST(TrayWindowNames, EveryControlOfTheDataWindowHasItsOwnAccessibleName) {
     TrayDataWindow window;
     window.showToday(greenwichToday(), QStringLiteral("25 March 2024"));
     // Ten times and values, two pictures, the new or full moon and the grade, the notice shown while
-    // no place is stored, three boxes and two buttons.
-    expectEachControlNamedOnce(window, 20);
+    // no place is stored, the next high and low water and the tide station note, three boxes and two
+    // buttons.
+    expectEachControlNamedOnce(window, 23);
     // The two "Rise:" captions name nothing: the fields say which rise they show.
     EXPECT_EQ(accessibleNameOf(window.findChild<QLineEdit*>(QStringLiteral("Text2"))),
               QStringLiteral("Moonrise"));
