@@ -149,7 +149,8 @@ biteclock::FishingCalendarRequest CalendarExportDialog::request() const {
     r.days = days->value();
     r.locationText =
         place_.label.isEmpty() ? biteclock::coordinatesText(place_.observer) : place_.label.toStdString();
-    r.kinds = biteclock::CalendarEventKinds{periods->isChecked(), goodDays->isChecked(), phases->isChecked(), false};
+    r.kinds = biteclock::CalendarEventKinds{periods->isChecked(), goodDays->isChecked(), phases->isChecked(),
+                                            false};
     r.minimumRating = grade->currentData().toInt();
     r.stampUtcSeconds = clock_.nowUtcSeconds();
     r.jobs = biteclock::availableCores();

@@ -162,8 +162,8 @@ TideEvent subordinateEvent(const SubordinateOffsets& offsets, const TideEvent& r
             reference.heightM * multiply + add};
 }
 
-std::shared_ptr<const std::vector<TideEvent>> TideYearStore::find(const TideTables& tables, std::size_t station,
-                                                                 int year) const {
+std::shared_ptr<const std::vector<TideEvent>> TideYearStore::find(const TideTables& tables,
+                                                                  std::size_t station, int year) const {
     const std::lock_guard lock(mutex_);
     const auto found = years_.find(Key{&tables, station, year});
     return found == years_.end() ? nullptr : found->second;

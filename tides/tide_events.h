@@ -59,7 +59,8 @@ TideEvent subordinateEvent(const SubordinateOffsets& offsets, const TideEvent& r
 class TideYearStore {
 public:
     /// The events of `year` at the station, if a cache has put them here.
-    std::shared_ptr<const std::vector<TideEvent>> find(const TideTables& tables, std::size_t station, int year) const;
+    std::shared_ptr<const std::vector<TideEvent>> find(const TideTables& tables, std::size_t station,
+                                                       int year) const;
     void put(const TideTables& tables, std::size_t station, int year,
              std::shared_ptr<const std::vector<TideEvent>> events);
 
@@ -78,7 +79,8 @@ private:
 /// with two days of its neighbours so its wiggles are judged the same at either end.
 class TideEventCache {
 public:
-    const std::vector<TideEvent>& referenceYear(const TideTables& tables, const TideStation& reference, int year);
+    const std::vector<TideEvent>& referenceYear(const TideTables& tables, const TideStation& reference,
+                                                int year);
     /// Takes years from `store`, and puts there those this cache computes.
     void share(std::shared_ptr<TideYearStore> store) { store_ = std::move(store); }
 

@@ -121,10 +121,10 @@ TEST_F(PanelKeysTest, TabReachesEveryControlInReadingOrder) {
     panel().Option1->click(); // the alarm's condition fields take part only while it is on
     SettingsPanel& p = panel();
     // Of the two alarm choices Tab stops at the one chosen; the arrow keys move between them.
-    const QList<QWidget*> expected = {p.Option1,  p.Combo2,   p.Text12,   p.Check1,  p.Check2,   p.FindPlace,
-                                      p.Combo3,   p.Command8, p.Command9, p.Text30,  p.Text20,   p.Text40,
-                                      p.Text15,   p.Text14,   p.Text13,   p.Text17,  p.ZoneList, p.Check3,
-                                      p.tideStationList, p.Command4, p.Command2, p.Command5, p.Command6};
+    const QList<QWidget*> expected = {
+        p.Option1,  p.Combo2, p.Text12,          p.Check1,   p.Check2,   p.FindPlace, p.Combo3,  p.Command8,
+        p.Command9, p.Text30, p.Text20,          p.Text40,   p.Text15,   p.Text14,    p.Text13,  p.Text17,
+        p.ZoneList, p.Check3, p.tideStationList, p.Command4, p.Command2, p.Command5,  p.Command6};
     p.Option1->setFocus(Qt::TabFocusReason);
     QList<QWidget*> reached{focusedControl()};
     for (qsizetype i = 1; i < expected.size(); ++i) {

@@ -5,7 +5,6 @@
 #include "tide_tables.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
