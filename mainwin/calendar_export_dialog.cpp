@@ -8,6 +8,7 @@
 #include "platform_services.h"
 #include "safe_file.h"
 #include "shown_name.h"
+#include "tide_record.h"
 #include "zone_date_offsets.h"
 
 #include <QCheckBox>
@@ -113,6 +114,13 @@ void CalendarExportDialog::buildControls() {
     eventRows->addRow(periods);
     eventRows->addRow(goodDays, grade);
     eventRows->addRow(phases);
+    tides = new QCheckBox(tr("High and low &waters"), events);
+    tides->setEnabled(place_.tide.tide.has_value());
+    tides->setToolTip(place_.tide.tide
+                          ? tr("Each high and low water at %1. Not for navigation.")
+                                .arg(QString::fromStdString(biteclock::tideStationText(*place_.tide.tide)))
+                          : place_.tide.note);
+    eventRows->addRow(tides);
     layout->addWidget(events);
 
     periods->setToolTip(
@@ -128,7 +136,7 @@ void CalendarExportDialog::buildControls() {
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(exportButton, &QPushButton::clicked, this, &CalendarExportDialog::exportCalendar);
-    for (QCheckBox* box : {periods, goodDays, phases}) {
+    for (QCheckBox* box : {periods, goodDays, phases, tides}) {
         connect(box, &QCheckBox::toggled, this, &CalendarExportDialog::followChoices);
     }
     connect(firstDay, &QDateEdit::dateChanged, this, &CalendarExportDialog::followChoices);
@@ -138,7 +146,8 @@ void CalendarExportDialog::followChoices() {
     // The span ends by the almanac's last day.
     days->setMaximum(static_cast<int>(std::min<qint64>(kMostDays, firstDay->date().daysTo(kLastDate) + 1)));
     grade->setEnabled(goodDays->isChecked());
-    exportButton->setEnabled(periods->isChecked() || goodDays->isChecked() || phases->isChecked());
+    exportButton->setEnabled(periods->isChecked() || goodDays->isChecked() || phases->isChecked() ||
+                             tides->isChecked());
 }
 
 biteclock::FishingCalendarRequest CalendarExportDialog::request() const {
@@ -150,7 +159,8 @@ biteclock::FishingCalendarRequest CalendarExportDialog::request() const {
     r.locationText =
         place_.label.isEmpty() ? biteclock::coordinatesText(place_.observer) : place_.label.toStdString();
     r.kinds = biteclock::CalendarEventKinds{periods->isChecked(), goodDays->isChecked(), phases->isChecked(),
-                                            false};
+                                            tides->isChecked()};
+    r.place.tide = place_.tide.tide;
     r.minimumRating = grade->currentData().toInt();
     r.stampUtcSeconds = clock_.nowUtcSeconds();
     r.jobs = biteclock::availableCores();

@@ -43,6 +43,7 @@ public:
     QCheckBox* periods = nullptr;
     QCheckBox* goodDays = nullptr;
     QCheckBox* phases = nullptr;
+    QCheckBox* tides = nullptr; ///< only with a tide station at the place
     QComboBox* grade = nullptr;
     QLabel* placeText = nullptr;
     QPushButton* exportButton = nullptr;

@@ -169,6 +169,26 @@ TEST_F(CalendarExportTest, WritesTheSameFileAsTheCommandLineForTheSameSpan) {
     ASSERT_TRUE(cli.waitForFinished(60000));
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     EXPECT_EQ(contents(fromCli), windowFile);
+
+    // With the high and low waters of the place's tide station as well.
+    ASSERT_TRUE(dialog.tides->isEnabled());
+    dialog.tides->setChecked(true);
+    const QString withTides = outputPath(QStringLiteral("window-tides.ics"));
+    files.answer = withTides;
+    ASSERT_TRUE(dialog.exportCalendar());
+    const QByteArray windowTides = contents(withTides);
+    EXPECT_TRUE(windowTides.contains("SUMMARY:High water "));
+    EXPECT_TRUE(windowTides.contains("CATEGORIES:Fishing,Tide\r\n"));
+    const QString cliTides = outputPath(QStringLiteral("cli-tides.ics"));
+    cli.start(QStringLiteral(BITECLOCK_CLI_PROGRAM),
+              {QStringLiteral("ical"), QStringLiteral("--from"), QStringLiteral("2000-03-15"),
+               QStringLiteral("--days"), QStringLiteral("40"), QStringLiteral("--location"),
+               QStringLiteral("Home"), QStringLiteral("--tz"), QStringLiteral("America/New_York"),
+               QStringLiteral("--grade"), QStringLiteral("fair"), QStringLiteral("--events"),
+               QStringLiteral("periods,days,phases,tides"), QStringLiteral("--output"), cliTides});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(contents(cliTides), windowTides);
 }
 
 } // namespace
