@@ -96,11 +96,8 @@ TrayCompanion::StartResult TrayCompanion::start() {
     const biteclock::DateSerial today = biteclock::dateSerial(date.year(), date.month(), date.day());
     today_ = computeTrayToday(day_, today);
     dataWindow_->showToday(today_, trayDateText(today));
-    const biteclock::DayPlace dayPlace = day_.place();
-    dataWindow_->showTides(computeTrayTides(dayPlace, services_.clock.nowUtcSeconds(),
-                                            dayPlace.observerOn(today).zoneOffsetHours,
-                                            day_.cache().tideEvents()),
-                           place.tide.note);
+    tideNote_ = place.tide.note;
+    refreshTides();
     placeSet_ = settings_.placeSet();
     if (!placeSet_) {
         dataWindow_->showNoPlace(kNoPlaceText);
@@ -234,7 +231,19 @@ void TrayCompanion::tellNoTray() {
     services_.messages.show(kCompanionTitle, text, MessageService::Icon::Information);
 }
 
+void TrayCompanion::refreshTides() {
+    const QDate date = services_.clock.today();
+    const biteclock::DateSerial today = biteclock::dateSerial(date.year(), date.month(), date.day());
+    const biteclock::DayPlace dayPlace = day_.place();
+    dataWindow_->showTides(computeTrayTides(dayPlace, services_.clock.nowUtcSeconds(),
+                                            dayPlace.observerOn(today).zoneOffsetHours,
+                                            day_.cache().tideEvents()),
+                           tideNote_);
+}
+
 void TrayCompanion::showData() {
+    // The next high and low water move on while the companion runs; the rest is the day's.
+    refreshTides();
     dataWindow_->show();
     dataWindow_->raise();
     dataWindow_->activateWindow();

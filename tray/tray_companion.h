@@ -94,6 +94,8 @@ private:
     bool anyIconShown() const;
     void endIfIdle();
     void end();
+    /// The next high and low water after the clock's now, in the data window.
+    void refreshTides();
 
     TrayServices services_;
     TraySettings settings_;
@@ -108,4 +110,5 @@ private:
     int trayWaitedMs_ = 0;
     bool ended_ = false;
     bool placeSet_ = true; ///< the user has stored a place; read at start-up
+    QString tideNote_;     ///< why the place has no tide station, read at start-up
 };

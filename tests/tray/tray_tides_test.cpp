@@ -57,10 +57,11 @@ TEST_F(TrayTidesTest, ACoastalPlaceShowsTheNextHighAndLowWater) {
     EXPECT_FALSE(w.nextLowLabel()->isHidden());
     EXPECT_TRUE(w.tideNoteLabel()->isHidden());
 
-    // Another day on the clock, other tides.
+    // The companion runs on into the next day: showing the window again gives the tides after the
+    // new now, not those of the start.
     const QString first = w.nextHighLabel()->text();
     clock.set(QDate(2024, 1, 16));
-    start();
+    companion->showData();
     EXPECT_EQ(companion->dataWindow().nextHighLabel()->text().toStdString(),
               expectedLine(biteclock::TideKind::High, clock.nowUtcSeconds()));
     EXPECT_NE(companion->dataWindow().nextHighLabel()->text(), first);
