@@ -160,7 +160,9 @@ biteclock::FishingCalendarRequest CalendarExportDialog::request() const {
         place_.label.isEmpty() ? biteclock::coordinatesText(place_.observer) : place_.label.toStdString();
     r.kinds = biteclock::CalendarEventKinds{periods->isChecked(), goodDays->isChecked(), phases->isChecked(),
                                             tides->isChecked()};
-    r.place.tide = place_.tide.tide;
+    if (tides->isChecked()) {
+        r.place.tide = place_.tide.tide;
+    }
     r.minimumRating = grade->currentData().toInt();
     r.stampUtcSeconds = clock_.nowUtcSeconds();
     r.jobs = biteclock::availableCores();

@@ -450,6 +450,9 @@ int runIcal(const IcalCommand& command, std::ostream& out, std::ostream& err, co
     }
     IcalFile file;
     file.request.place = spanPlace(*resolved);
+    if (!command.tides) {
+        file.request.place.tide.reset(); // no tide is computed for a calendar without tide events
+    }
     file.request.from = command.from;
     file.request.days = command.days;
     file.request.locationText = !resolved->placeLabel.empty()   ? resolved->placeLabel
