@@ -225,8 +225,13 @@ TideEvents tideEvents(const TideTables& tables, const TideStation& station, UtcS
         if (!tables.coversYear(year)) {
             continue;
         }
-        for (const TideEvent& e : cache.referenceYear(tables, reference, year)) {
-            const TideEvent moved = station.isSubordinate() ? subordinateEvent(station.offsets, e) : e;
+        // A year's events are in time order: only those within the padded span are looked at.
+        const std::vector<TideEvent>& events = cache.referenceYear(tables, reference, year);
+        const auto first =
+            std::lower_bound(events.begin(), events.end(), from,
+                             [](const TideEvent& e, UtcSeconds t) { return e.utcSeconds < t; });
+        for (auto e = first; e != events.end() && e->utcSeconds < to; ++e) {
+            const TideEvent moved = station.isSubordinate() ? subordinateEvent(station.offsets, *e) : *e;
             if (moved.utcSeconds >= fromUtc && moved.utcSeconds < toUtc) {
                 result.events.push_back(moved);
             }
