@@ -29,8 +29,10 @@ protected:
         const auto events = biteclock::tideEvents(*file.tables, *near->station, now, now + 3 * 86400, cache);
         for (const biteclock::TideEvent& e : events.events) {
             if (e.kind == kind && e.utcSeconds >= now) {
+                // Boston in January is 5 hours behind: a tide after local midnight is tomorrow's.
+                const bool tomorrow = (e.utcSeconds - 5 * 3600) / 86400 > (now - 5 * 3600) / 86400;
                 return std::string(kind == biteclock::TideKind::High ? "Next high " : "Next low ") +
-                       biteclock::tideClockText(e.utcSeconds, -5) + ' ' +
+                       biteclock::tideClockText(e.utcSeconds, -5) + (tomorrow ? " tomorrow " : " ") +
                        biteclock::heightText(e.heightM, biteclock::HeightUnits::Metres);
             }
         }
