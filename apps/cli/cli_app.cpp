@@ -287,37 +287,6 @@ int runDay(const DayCommand& command, std::ostream& out, std::ostream& err, cons
     return finishOutput(buffer, out, err);
 }
 
-// The tide tables, or none after a line on `err`.
-std::shared_ptr<const TideTables> tideTablesOr(const CliEnvironment& env, std::ostream& err) {
-    const TideFileResult file = env.tideTables ? env.tideTables() : TideFileResult{nullptr, "no tide file"};
-    if (!file.tables) {
-        err << "biteclock-cli: " << terminalSafe(file.error) << '\n';
-    }
-    return file.tables;
-}
-
-bool noLocationGiven(const LocationOptions& o) {
-    return !o.latitudeDeg && !o.longitudeDeg && !o.gmtHours && !o.locationName && !o.zoneName &&
-           !o.placeQuery;
-}
-
-// The station --station names: its number, its whole name, or the one station whose name holds it.
-const TideStation* namedStation(const TideTables& tables, const std::string& name, std::ostream& err) {
-    if (const TideStation* station = tables.find(name)) {
-        return station;
-    }
-    const auto named = stationsNamed(tables, name, 2);
-    if (named.size() == 1) {
-        return named.front();
-    }
-    err << "biteclock-cli: --station: "
-        << (named.empty() ? "no tide station is named " + quotedForTerminal(name)
-                          : quotedForTerminal(name) + " names several tide stations; give its number (see "
-                                                      "stations NAME)")
-        << '\n';
-    return nullptr;
-}
-
 int runTides(const TidesCommand& command, std::ostream& out, std::ostream& err, const CliEnvironment& env) {
     const DateSerial from = command.from.value_or(env.today);
     const DateSerial last = dateSerial(kLastYear, 12, 31);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli_app.h"
 #include "cli_options.h"
 #include "day_value.h"
 
@@ -14,6 +15,16 @@ struct TidesPlace {
     TidePlace tide;
     std::shared_ptr<const DateOffsets> offsets; ///< never null
 };
+
+/// The tide tables the environment reads, or none after a line on `err`.
+std::shared_ptr<const TideTables> tideTablesOr(const CliEnvironment& env, std::ostream& err);
+
+/// True when none of the location options is given.
+bool noLocationGiven(const LocationOptions& options);
+
+/// The station --station names: its number, its whole name, or the one station whose name holds
+/// it; none after a line on `err`.
+const TideStation* namedStation(const TideTables& tables, const std::string& name, std::ostream& err);
 
 /// Writes the high and low waters of the command's days into `out`; false after a line on `err`
 /// when a year of them has no tide tables (nothing is written then).
