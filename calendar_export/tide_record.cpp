@@ -1,5 +1,6 @@
 #include "tide_record.h"
 
+#include "iso_date.h"
 #include "json_string.h"
 
 #include <cmath>
@@ -8,41 +9,20 @@
 namespace biteclock {
 namespace {
 
-struct CivilTime {
-    std::int64_t year;
-    unsigned month, day, hour, minute, second;
-};
-
-// Seconds since 1970 as a proleptic Gregorian date and time (H. Hinnant's civil calendar algorithm).
-CivilTime civilTime(std::int64_t seconds) {
-    std::int64_t days = seconds / 86400;
-    std::int64_t rest = seconds % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(days - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned day = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0);
-    const auto r = static_cast<unsigned>(rest);
-    return {year, month, day, r / 3600, r / 60 % 60, r % 60};
-}
+// Day 0 of the date serials is 30 December 1899, 25,569 days before 1 January 1970.
+constexpr DateTimeSeconds kUnixEpochSeconds = 25569 * kSecondsPerDay;
 
 std::int64_t offsetSeconds(double offsetHours) {
     return std::llround(offsetHours * 3600.0);
 }
 
-std::string isoTime(const CivilTime& c) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02u:%02u:%02u", static_cast<long long>(c.year),
-                  c.month, c.day, c.hour, c.minute, c.second);
-    return buffer;
+// "2026-12-13T03:08:44" of seconds since 1970 read as a wall clock.
+std::string isoTime(std::int64_t seconds) {
+    const DateTimeSeconds t = seconds + kUnixEpochSeconds;
+    const auto clock = static_cast<int>(timeOf(t));
+    char time[32];
+    std::snprintf(time, sizeof time, "T%02d:%02d:%02d", clock / 3600, clock / 60 % 60, clock % 60);
+    return isoDate(dateOf(t)) + time;
 }
 
 std::string fixed(double value, int decimals) {
@@ -54,13 +34,17 @@ std::string fixed(double value, int decimals) {
 
 } // namespace
 
+DateSerial localDateOf(UtcSeconds t, double offsetHours) {
+    return dateOf(t + offsetSeconds(offsetHours) + kUnixEpochSeconds);
+}
+
 std::string_view tideKindText(TideKind kind) {
     return kind == TideKind::High ? "high" : "low";
 }
 
 std::string isoLocalTime(UtcSeconds t, double offsetHours) {
     const std::int64_t offset = offsetSeconds(offsetHours);
-    std::string text = isoTime(civilTime(t + offset));
+    std::string text = isoTime(t + offset);
     const std::int64_t magnitude = offset < 0 ? -offset : offset;
     char zone[48];
     std::snprintf(zone, sizeof zone, "%c%02lld:%02lld", offset < 0 ? '-' : '+',
@@ -69,12 +53,12 @@ std::string isoLocalTime(UtcSeconds t, double offsetHours) {
 }
 
 std::string isoUtcTime(UtcSeconds t) {
-    return isoTime(civilTime(t)) + "Z";
+    return isoTime(t) + "Z";
 }
 
 std::string tideClockText(UtcSeconds t, double offsetHours, const ClockDesignators& designators) {
-    const CivilTime c = civilTime(t + offsetSeconds(offsetHours));
-    return eventClockText(static_cast<int>(c.hour), static_cast<int>(c.minute), designators);
+    const auto clock = static_cast<int>(timeOf(t + offsetSeconds(offsetHours) + kUnixEpochSeconds));
+    return eventClockText(clock / 3600, clock / 60 % 60, designators);
 }
 
 std::string heightText(double heightM, HeightUnits units) {

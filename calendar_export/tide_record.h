@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock_text.h"
+#include "date_serial.h"
 #include "day_value.h"
 
 #include <string>
@@ -10,6 +11,9 @@ namespace biteclock {
 
 /// Heights as a user asks for them.
 enum class HeightUnits : std::uint8_t { Metres, Feet };
+
+/// The local date of an instant in a zone `offsetHours` east.
+DateSerial localDateOf(UtcSeconds t, double offsetHours);
 
 /// "high" or "low"
 std::string_view tideKindText(TideKind kind);

@@ -5,8 +5,6 @@
 #include "moon_phase.h"
 #include "tide_record.h"
 
-#include <cmath>
-
 using namespace biteclock;
 
 TrayToday computeTrayToday(AlmanacDay& day, DateSerial today) {
@@ -39,17 +37,13 @@ TrayTides computeTrayTides(const DayPlace& place, UtcSeconds nowUtc, double offs
     constexpr UtcSeconds kTwoDays = 2 * 24 * 3600;
     const TideEvents events =
         tideEvents(*place.tide->tables, *place.tide->station, nowUtc, nowUtc + kTwoDays, cache);
-    // The local day of an instant, to tell a tide of tomorrow from one of today.
-    const auto localDay = [offsetHours](UtcSeconds instant) {
-        const UtcSeconds local = instant + static_cast<UtcSeconds>(std::llround(offsetHours * 3600));
-        return local / 86400 - (local % 86400 < 0 ? 1 : 0);
-    };
     for (const TideEvent& e : events.events) {
         std::string& line = e.kind == TideKind::High ? t.nextHigh : t.nextLow;
         if (line.empty()) {
             line = std::string(e.kind == TideKind::High ? "Next high " : "Next low ") +
                    tideClockText(e.utcSeconds, offsetHours, place.designators) +
-                   (localDay(e.utcSeconds) > localDay(nowUtc) ? " tomorrow " : " ") +
+                   (localDateOf(e.utcSeconds, offsetHours) > localDateOf(nowUtc, offsetHours) ? " tomorrow "
+                                                                                              : " ") +
                    heightText(e.heightM, HeightUnits::Metres);
         }
     }
